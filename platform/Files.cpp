@@ -1,0 +1,144 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QString>
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+namespace zentrova {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far above the largest file of the system: a wrong file picked in a dialog is not swallowed whole.
+constexpr off_t LargestFile = 64 << 20;
+
+bool SameName(const std::string& one, const std::string& other) {
+    return QString::fromStdString(one).compare(QString::fromStdString(other), Qt::CaseInsensitive) == 0;
+}
+
+std::vector<Path> Entries(const Path& folder) {
+    std::vector<Path> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        entries.push_back(folder / entry->path().filename());
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+bool Exists(const Path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) close(number_);
+    }
+
+    bool IsOpen() const { return number_ >= 0; }
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+// Repeats a read or a write until all of the bytes have moved.
+template <typename Transfer, typename Byte>
+bool TransferAll(Transfer transfer, const Descriptor& file, Byte* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t moved = transfer(file.Number(), bytes, count);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false;
+        bytes += moved;
+        count -= static_cast<std::size_t>(moved);
+    }
+    return true;
+}
+
+bool WriteDraft(const Path& draft, const Path& target, const Bytes& content, Durability durability) {
+    unlink(draft.c_str());
+    const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!file.IsOpen()) return false;
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) fchmod(file.Number(), old.st_mode & 0777);
+    if (!TransferAll(write, file, content.data(), content.size())) return false;
+    return durability == Durability::Scratch || fsync(file.Number()) == 0;
+}
+
+}  // namespace
+
+Path OnDisk(const Path& path) {
+    if (!path.has_relative_path() || Exists(path)) return path;
+    const Path folder = OnDisk(path.parent_path());
+    if (Exists(folder / path.filename())) return folder / path.filename();
+    for (const Path& entry : Entries(folder)) {
+        if (SameName(entry.filename(), path.filename())) return entry;
+    }
+    return folder / path.filename();
+}
+
+bool FileExists(const Path& path) {
+    std::error_code error;
+    return fs::is_regular_file(OnDisk(path), error);
+}
+
+bool SameFile(const Path& one, const Path& other) {
+    std::error_code error;
+    return one == other || fs::equivalent(OnDisk(one), OnDisk(other), error);
+}
+
+std::optional<Bytes> ReadFile(const Path& path) {
+    const Descriptor file(open(OnDisk(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode) || status.st_size > LargestFile) return std::nullopt;
+    Bytes content(static_cast<std::size_t>(status.st_size));
+    if (!TransferAll(read, file, content.data(), content.size())) return std::nullopt;
+    return content;
+}
+
+bool ReplaceFile(const Path& path, const Bytes& content, Durability durability) {
+    // Through a link, it is the file linked to that is replaced.
+    std::error_code error;
+    const Path target = fs::weakly_canonical(fs::absolute(OnDisk(path), error), error);
+    if (error || !target.has_filename()) return false;
+    if (Exists(target) && (!fs::is_regular_file(target, error) || access(target.c_str(), W_OK) != 0)) return false;
+
+    const Path draft = target.parent_path() / (".zentrova-" + std::to_string(getpid()) + ".draft");
+    if (!WriteDraft(draft, target, content, durability) || rename(draft.c_str(), target.c_str()) != 0) {
+        unlink(draft.c_str());
+        return false;
+    }
+    if (durability == Durability::OnDisk) {
+        const Descriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.IsOpen()) fsync(folder.Number());
+    }
+    return true;
+}
+
+bool MakeFolder(const Path& path) {
+    std::error_code error;
+    fs::create_directories(OnDisk(path), error);
+    return !error;
+}
+
+std::vector<Path> ListFiles(const Path& folder, std::string_view extension) {
+    std::vector<Path> files = Entries(OnDisk(folder));
+    std::erase_if(files, [&](const Path& file) {
+        return !SameName(file.extension(), std::string(extension)) || !FileExists(file);
+    });
+    return files;
+}
+
+}  // namespace zentrova
