@@ -28,15 +28,8 @@ const std::string& TextTable::operator()(int number) const {
 }
 
 std::string TextTable::Join(int first, int last) const {
-    return Join(first, last, {});
-}
-
-std::string TextTable::Join(int first, int last, std::initializer_list<int> breaksAfter) const {
     std::string text;
-    for (int number = first; number <= last; ++number) {
-        text += (*this)(number);
-        if (std::ranges::count(breaksAfter, number) > 0) text += LineBreak;
-    }
+    for (int number = first; number <= last; ++number) text += (*this)(number);
     return text;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -21,8 +20,6 @@ public:
 
     // The texts first..last, one after another.
     std::string Join(int first, int last) const;
-    // The same, with a line break after each of the given numbers.
-    std::string Join(int first, int last, std::initializer_list<int> breaksAfter) const;
 
 private:
     std::vector<std::string> texts_{1};

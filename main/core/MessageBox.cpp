@@ -1,0 +1,110 @@
+#include "core/MessageBox.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+
+namespace zentrova {
+namespace {
+
+constexpr std::array AnswerButtons{Action::LeftAnswer, Action::MiddleAnswer, Action::RightAnswer};
+
+struct Offer {
+    MsgStyle Style;
+    Action Place;
+    Answer Given;
+};
+
+// In the order of their captions in the text table.
+constexpr std::array<Offer, 13> Offers{{
+    {MsgStyle::MsgOk, Action::MiddleAnswer, Answer::AnsOk},
+    {MsgStyle::MsgOkCancel, Action::LeftAnswer, Answer::AnsOk},
+    {MsgStyle::MsgOkCancel, Action::RightAnswer, Answer::AnsCancel},
+    {MsgStyle::MsgAbortRetryIgnore, Action::LeftAnswer, Answer::AnsAbort},
+    {MsgStyle::MsgAbortRetryIgnore, Action::MiddleAnswer, Answer::AnsRetry},
+    {MsgStyle::MsgAbortRetryIgnore, Action::RightAnswer, Answer::AnsIgnore},
+    {MsgStyle::MsgYesNoCancel, Action::LeftAnswer, Answer::AnsYes},
+    {MsgStyle::MsgYesNoCancel, Action::MiddleAnswer, Answer::AnsNo},
+    {MsgStyle::MsgYesNoCancel, Action::RightAnswer, Answer::AnsCancel},
+    {MsgStyle::MsgYesNo, Action::LeftAnswer, Answer::AnsYes},
+    {MsgStyle::MsgYesNo, Action::RightAnswer, Answer::AnsNo},
+    {MsgStyle::MsgRetryCancel, Action::LeftAnswer, Answer::AnsRetry},
+    {MsgStyle::MsgRetryCancel, Action::RightAnswer, Answer::AnsCancel},
+}};
+
+constexpr int ButtonsBelowText = 540;
+constexpr int PanelAroundText = 1080;
+
+}  // namespace
+
+MessageBox::MessageBox(Application& application, Controls& ui, const Texts& texts, const SoundEffects& sounds)
+    : application_(application), ui_(ui), texts_(texts), sounds_(sounds) {
+    for (const Action place : AnswerButtons) {
+        ui_.Scom(place).Click += [this, place] { Answered(ui_.Scom(place)); };
+    }
+}
+
+Answer MessageBox::MsgPanel(const std::string& text, MsgStyle style, const std::string& title) {
+    if (!ui_.Form.Visible() || application_.IsQuitting()) return Answer::AnsCancel;
+    const int thisBox = ++boxesShown_;
+    waiting_ = true;
+    sounds_.Play(Cue::Excl);
+    ui_.SPanel(Panel::Message).SetCaption(title);
+    ui_.Labl(Readout::Message).SetCaption(text);
+    ShowButtons(style);
+    FitAndShow();
+
+    application_.WaitUntil([this] {
+        if (waiting_) ui_.A4.Disable();
+        return !waiting_;
+    });
+    return !waiting_ && thisBox == boxesShown_ ? answer_ : Answer::AnsCancel;
+}
+
+void MessageBox::Tell(const MessageText& message) {
+    Tell(Joined(texts_.FormTexts, message), texts_.FormTexts(message.Title));
+}
+
+bool MessageBox::Ask(const MessageText& message) {
+    return Ask(Joined(texts_.FormTexts, message), texts_.FormTexts(message.Title));
+}
+
+void MessageBox::ReportFile(int formText, const Path& file) {
+    Tell(texts_.FormTexts(formText) + LineBreak + PathText(file), texts_.FormTexts(FormText::ProblemTitle));
+}
+
+void MessageBox::ShowButtons(MsgStyle style) {
+    for (const Action place : AnswerButtons) ui_.Scom(place).Hide();
+    for (int i = 0; i < std::ssize(Offers); ++i) {
+        if (Offers[i].Style != style) continue;
+        Button& button = ui_.Scom(Offers[i].Place);
+        button.SetCaption(texts_.ModuleTexts(ModuleText::Answers.First + i));
+        button.SetTag(std::to_string(static_cast<int>(Offers[i].Given)));
+        button.Show();
+    }
+}
+
+void MessageBox::FitAndShow() {
+    // However long the text, the buttons stay on the screen.
+    const int textHeight = std::min(ui_.Labl(Readout::Message).Height(), DesignScreenHeight - PanelAroundText);
+    PanelBox& panel = ui_.SPanel(Panel::Message);
+    panel.SetHeight(textHeight + PanelAroundText);
+    panel.Move({(DesignScreenWidth - panel.Width()) / 2, (DesignScreenHeight - panel.Height()) / 2});
+    panel.BringToFront();
+    panel.Show();
+    // The focus ends on the last button shown, which is the answer that does no harm.
+    for (const Action place : AnswerButtons) {
+        ui_.Scom(place).SetTop(textHeight + ButtonsBelowText);
+        ui_.Scom(place).SetFocus();
+    }
+}
+
+void MessageBox::Answered(const Button& button) {
+    sounds_.Play(Cue::Hpass);
+    answer_ = static_cast<Answer>(LeadingInteger(button.Tag()));
+    ui_.SPanel(Panel::Message).Hide();
+    ui_.A4.Enable();
+    ui_.A4.SetFocus();
+    waiting_ = false;
+}
+
+}  // namespace zentrova

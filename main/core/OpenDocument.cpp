@@ -1,0 +1,95 @@
+#include "core/OpenDocument.h"
+
+#include "core/DocumentFile.h"
+#include "platform/Files.h"
+
+namespace zentrova {
+namespace {
+
+// For when even the template cannot be read.
+Document BareDocument() {
+    Document document;
+    ReplaceFaces(document.Setup);
+    MakeWorkable(document.Setup);
+    return document;
+}
+
+}  // namespace
+
+OpenDocument::OpenDocument(const Folders& folders, Controls& ui, const Texts& texts, MessageBox& messages)
+    : Doc(BareDocument()),
+      folders_(folders),
+      ui_(ui),
+      texts_(texts),
+      messages_(messages),
+      docPath_(folders.NewDocPath) {}
+
+bool OpenDocument::HasOwnFile() const {
+    return !SameFile(docPath_, folders_.NewDocPath);
+}
+
+void OpenDocument::Open(const Path& file) {
+    if (const auto content = ReadFile(file)) {
+        if (!TryOpen(*content, file)) messages_.ReportFile(FormText::DamagedDocument, file);
+        return;
+    }
+    OpenTemplate();
+    const TextTable& texts = texts_.ModuleTexts;
+    messages_.Tell(texts(ModuleText::CannotOpenOpening) + PathText(file) + texts(ModuleText::CannotOpenClosing),
+                   texts(ModuleText::CannotOpenTitle));
+}
+
+bool OpenDocument::OpenFirst(const Path& file) {
+    const auto content = ReadFile(file);
+    if (content && TryOpen(*content, file)) return true;
+    OpenTemplate();
+    return !FileExists(file);
+}
+
+void OpenDocument::StartNew() {
+    Document fresh{.Setup = Doc.Setup, .Metronome = Doc.Metronome, .MelodyProgram = Doc.MelodyProgram};
+    fresh.Setup.Titles[TitleSlot::Title].Text = "NEW SONG";
+    fresh.Setup.Titles[TitleSlot::Subtitle].Text = "please change Titles";
+    fresh.DocName = fresh.Setup.Titles[TitleSlot::Title].Text;
+    // A centred title keeps its middle where it was.
+    for (const int slot : {TitleSlot::Title, TitleSlot::Subtitle}) {
+        TitleRecord& title = fresh.Setup.Titles[slot];
+        if (title.Placement != TitlePlacement::Centred) continue;
+        const FontStyle font = fresh.Setup.FontSpecs[slot].OnPage();
+        title.X = Clamp16(title.X + (TextWidth(Doc.Setup.Titles[slot].Text, font) - TextWidth(title.Text, font)) / 2);
+    }
+    Replace(std::move(fresh), folders_.NewDocPath);
+}
+
+bool OpenDocument::SaveDocument(const Path& file) {
+    if (!ReplaceFile(file, EncodeDocument(Doc))) {
+        messages_.ReportFile(FormText::CannotWrite, file);
+        return false;
+    }
+    docPath_ = OnDisk(file);
+    savedRevision_ = revision_;
+    return true;
+}
+
+void OpenDocument::OpenTemplate() {
+    const auto content = ReadFile(folders_.NewDocPath);
+    if (!content || !TryOpen(*content, folders_.NewDocPath)) Replace(BareDocument(), folders_.NewDocPath);
+}
+
+bool OpenDocument::TryOpen(const Bytes& content, const Path& file) {
+    auto document = DecodeDocument(content);
+    if (!document) return false;
+    if (ui_.SCheck(Check::ReplaceFonts).Value()) ReplaceFaces(document->Setup);
+    Replace(std::move(*document), OnDisk(file));
+    return true;
+}
+
+void OpenDocument::Replace(Document document, const Path& file) {
+    Doc = std::move(document);
+    docPath_ = file;
+    ++revision_;
+    Opened();
+    savedRevision_ = revision_;
+}
+
+}  // namespace zentrova

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/Folders.h"
+#include "core/Document.h"
+#include "core/MessageBox.h"
+
+namespace zentrova {
+
+// The document in the window, and its file.
+class OpenDocument {
+public:
+    OpenDocument(const Folders& folders, Controls& ui, const Texts& texts, MessageBox& messages);
+
+    // The same object throughout, whatever is opened. Whoever changes it calls MarkChanged.
+    Document Doc;
+
+    const Path& DocPath() const { return docPath_; }
+    // A new document has the template's path, and is never saved there.
+    bool HasOwnFile() const;
+    bool DocSaved() const { return savedRevision_ == revision_; }
+
+    void MarkChanged() { ++revision_; }
+    // Differs after every change and every opening: what was made from another revision is stale.
+    long long Revision() const { return revision_; }
+
+    // A file that is not there is reported and gives the template. A damaged one is reported and changes nothing.
+    void Open(const Path& file);
+    // The same before the window is shown, when there is no document yet to keep: false for a damaged file, whose
+    // place an empty document has taken.
+    [[nodiscard]] bool OpenFirst(const Path& file);
+    // An empty score on the pages of the present one.
+    void StartNew();
+    // Reports a failure. After a success the file is the document's own.
+    bool SaveDocument(const Path& file);
+
+    // Another document has taken the place of the last. The page, the editor and each panel bring themselves up to
+    // date.
+    Event<> Opened;
+
+private:
+    void OpenTemplate();
+    void Replace(Document document, const Path& file);
+    bool TryOpen(const Bytes& content, const Path& file);
+
+    const Folders& folders_;
+    Controls& ui_;
+    const Texts& texts_;
+    MessageBox& messages_;
+    Path docPath_;
+    long long revision_ = 0;
+    long long savedRevision_ = 0;
+};
+
+}  // namespace zentrova
