@@ -10,24 +10,29 @@
 namespace zentrova {
 namespace {
 
+using RealTime = std::chrono::steady_clock;
+
 // Music that has not moved for this many milliseconds goes on without the device.
 constexpr long long LongestStall = 3000;
-constexpr long long LongestCueWait = 3000;
+constexpr long long LongestCueWait = 1000;
 
 }  // namespace
 
 class Audio::Parts {
 public:
     Parts(Output output, Clock clock) : audible_(output == Output::Speakers), clock_(std::move(clock)) {}
+    // A program's parting cue is heard to its end.
+    ~Parts() { std::this_thread::sleep_until(cueEnd_); }
 
     void PlayCue(const Path& wav, SoundFlags flags) {
         if (!audible_) return;
         Wave wave = ReadWave(ReadFile(wav).value_or(Bytes{})).value_or(Wave{});
         const std::chrono::milliseconds length(std::min(wave.Milliseconds(), LongestCueWait));
-        const bool wait = flags == SoundFlags::Wait && speakers_.CurrentState() == Speakers::State::Working;
+        const bool heard = speakers_.CurrentState() == Speakers::State::Working;
+        cueEnd_ = heard && flags != SoundFlags::Loop ? RealTime::now() + length : RealTime::time_point();
         mixer_->PlayCue(std::move(wave), flags == SoundFlags::Loop);
         speakers_.Wake();
-        if (wait) std::this_thread::sleep_for(length);
+        if (flags == SoundFlags::Wait) std::this_thread::sleep_until(cueEnd_);
     }
 
     void LoadBank() {
@@ -105,6 +110,7 @@ private:
 
     bool audible_;
     Clock clock_;
+    RealTime::time_point cueEnd_;
     Song song_;
     Pace pace_ = Pace::Stopped;
     int position_ = 0;
