@@ -14,8 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 using Time = std::chrono::steady_clock;
 
-// 13 ms, and a whole number of the synthesiser's own blocks.
-constexpr int BlockFrames = 576;
+// 23 ms. SDL keeps time only with a power of two.
+constexpr int BlockFrames = 1024;
 constexpr auto StayOpen = 4s;
 constexpr auto RetryAfter = 5s;
 constexpr auto LongestClosing = 1s;
