@@ -85,6 +85,7 @@ public:
         fluid_settings_setint(settings_, "synth.midi-channels", SongChannels * Lanes);
         fluid_settings_setint(settings_, "synth.polyphony", 96);
         fluid_settings_setint(settings_, "synth.lock-memory", 0);
+        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
         // A chorus would blur the small intervals.
         fluid_settings_setint(settings_, "synth.chorus.active", 0);
         synth_ = new_fluid_synth(settings_);
