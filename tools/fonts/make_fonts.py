@@ -128,11 +128,12 @@ class ColumnPen(BasePen):
 
 
 def write_ink(glyphs, path):
-    lines = ["# code | left of the column | top of its ink | bottom of its ink"]
+    lines = ["# code | advance | for each column: its left, and the top and the bottom of its ink"]
     for code, glyph in sorted(glyphs.items()):
         pen = ColumnPen()
         glyph.figure.draw(pen)
-        lines += [f"{code} | {x} | {top} | {bottom}" for x, (top, bottom) in sorted(pen.columns.items())]
+        columns = "  ".join(f"{x} {top} {bottom}" for x, (top, bottom) in sorted(pen.columns.items()))
+        lines.append(f"{code} | {glyph.advance} | {columns}")
     path.write_text("\n".join(lines) + "\n", encoding="utf-8")
 
 
