@@ -36,8 +36,7 @@ public:
         HushAlsa();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zentrova");
-        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!started_) return;
+        if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
         const SDL_AudioSpec wanted{.freq = FramesPerSecond,
                                    .format = AUDIO_S16SYS,
                                    .channels = 2,
@@ -51,7 +50,7 @@ public:
     Device& operator=(const Device&) = delete;
     ~Device() {
         if (IsOpen()) SDL_CloseAudioDevice(id_);
-        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (IsComplete()) SDL_Quit();
     }
 
     bool IsOpen() const { return id_ != 0; }
@@ -71,8 +70,8 @@ private:
     }
 
     ZENTROVA_IMPORT(SDL_SetHint);
-    ZENTROVA_IMPORT(SDL_InitSubSystem);
-    ZENTROVA_IMPORT(SDL_QuitSubSystem);
+    ZENTROVA_IMPORT(SDL_Init);
+    ZENTROVA_IMPORT(SDL_Quit);
     ZENTROVA_IMPORT(SDL_GetCurrentAudioDriver);
     ZENTROVA_IMPORT(SDL_OpenAudioDevice);
     ZENTROVA_IMPORT(SDL_PauseAudioDevice);
@@ -80,7 +79,6 @@ private:
 
     Mixer& mixer_;
     std::vector<SoundFrame> block_;
-    bool started_ = false;
     SDL_AudioDeviceID id_ = 0;
 };
 
