@@ -5,6 +5,8 @@
 
 namespace zentrova {
 
+constexpr const char* ControlTextsFileName = "Controls.DAT";
+
 // The main program: its one window, and the parts that work it.
 class ZERA {
 public:

@@ -11,14 +11,13 @@ namespace {
 
 constexpr float SmallestFont = 1;
 constexpr float LargestFont = 72;
-constexpr int ClosestRows = 48;
 constexpr int NarrowestLine = 600;
 // The first page needs a row for the titles and one for the score.
 constexpr int FewestRows = 2;
 
 void MakeWorkable(PageLayout& layout) {
     const auto keepWithin = [](int& value, int low, int high) { value = std::clamp(value, low, high); };
-    if (!InRange(layout.LineDistance, ClosestRows, PageHeight / 4)) layout.LineDistance = PageLayout{}.LineDistance;
+    if (!InRange(layout.LineDistance, ClosestRows, FarthestRows)) layout.LineDistance = PageLayout{}.LineDistance;
     keepWithin(layout.SavedPreSpacing, 0, PageWidth / 4);
     keepWithin(layout.TopMargin, 0, PageHeight / 2);
     keepWithin(layout.BottomLimit, layout.TopMargin + FewestRows * layout.LineDistance, PageHeight);

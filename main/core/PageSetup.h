@@ -12,6 +12,10 @@ namespace zentrova {
 constexpr int PageWidth = 11892;
 constexpr int PageHeight = 16812;
 
+// The bounds of the line distance.
+constexpr int ClosestRows = 48;
+constexpr int FarthestRows = PageHeight / 4;
+
 constexpr int TitleLength = 36;
 constexpr int FontNameLength = 30;
 
@@ -62,6 +66,8 @@ struct PageLayout {
     int RowsPerPage = 14;
 
     bool operator==(const PageLayout&) const = default;
+    // The right end of the zone that a line's last character may reach into.
+    int RightEdge() const { return PageWidth + RightMargin; }
 };
 
 constexpr float FactoryNeumeSize = 15;

@@ -84,7 +84,7 @@ private:
 
     void DrawRunningTexts() const {
         const int number = page_ + content_.FirstPageNumber - 1;
-        const bool even = number % 2 == 0;
+        const bool even = page_ % 2 == 0;
         DrawRunning(TitleSlot::RunningText, setup_.Titles[TitleSlot::RunningText].Text, even);
         DrawRunning(TitleSlot::PageNumber, Trim(setup_.Titles[TitleSlot::PageNumber].Text) + " " + SignedText(number),
                     even);

@@ -38,10 +38,10 @@ PageGeometry MeasurePage(const PageSetup& setup) {
     return geometry;
 }
 
-void RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize) {
+double RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize) {
     // Sizes are compared in ten-thousandths of a point, for they have been through single precision.
     constexpr int smallestChange = 2000;
-    if (laidOutNeumeSize <= 0 || Round(std::abs(neumeSize - laidOutNeumeSize) * 10000) < smallestChange) return;
+    if (Round(std::abs(neumeSize - laidOutNeumeSize) * 10000) < smallestChange) return laidOutNeumeSize;
 
     const double factor = neumeSize / laidOutNeumeSize;
     const auto rescale = [factor](int& twips) {
@@ -55,6 +55,7 @@ void RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize) {
             rescale(sign.Dy);
         }
     }
+    return neumeSize;
 }
 
 void ShiftGaps(Score& score, int twips) {

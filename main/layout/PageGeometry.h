@@ -44,15 +44,15 @@ struct PageGeometry {
     RowSlot RowSlots(int row) const;
     // From the top of a row to that of its syllables.
     int LyricOffset() const { return NeumeHeight + Layout.TextDistance; }
-    // The right end of the zone that a line's last character may reach into.
-    int RightEdge() const { return PageWidth + Layout.RightMargin; }
+    int RightEdge() const { return Layout.RightEdge(); }
 };
 
 // The setup must be workable.
 PageGeometry MeasurePage(const PageSetup& setup);
 
 // Keeps the score's proportions when the neumes change size; a change of less than a fifth of a point is none.
-void RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize);
+// Gives the size that the score is laid out for afterwards.
+double RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize);
 
 // Widens or narrows every gap, down to none.
 void ShiftGaps(Score& score, int twips);
