@@ -38,7 +38,8 @@ int ExportTexts(Application& application, const Folders& folders) {
 // Without its text tables the program has only English to say so in.
 int ReportFault(Application& application, const Texts& texts, const Path& file) {
     const std::string& translated = texts.FormTexts(FormText::CannotStartUp);
-    const std::string reason = translated.empty() ? "Zentrova cannot start: this file is missing or damaged." : translated;
+    const std::string reason =
+        translated.empty() ? "Zentrova cannot start: this file is missing or damaged." : translated;
     std::cerr << Utf8(reason) << '\n' << file.string() << '\n';
     application.ShowMessage(reason + LineBreak + PathText(file), "Zentrova");
     return Failure;
@@ -56,7 +57,8 @@ int RunMainProgram(Application& application, const std::vector<std::string>& arg
     try {
         texts = LoadTexts(folders, settings.LangName);
         if (application.ScreenWidth() != DesignScreenWidth) {
-            application.ShowMessage(Joined(texts.FormTexts, FormText::WrongScreen), texts.FormTexts(FormText::WrongScreen.Title));
+            application.ShowMessage(Joined(texts.FormTexts, FormText::WrongScreen),
+                                    texts.FormTexts(FormText::WrongScreen.Title));
             return Failure;
         }
         ZERA program(application, settings, texts);

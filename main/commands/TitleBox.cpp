@@ -49,7 +49,8 @@ void TitleBox::TakeFirstPage() {
     if (LeadingInteger(ui_.Txt(Field::FirstPage).Text()) == 0) return;
     PageSetup& draft = preview_.Draft;
     if (ui_.Opt(Option::TitleSymmetric).Value()) MirrorTitle(draft, TitleSlot::PageNumber);
-    if (draft.Titles[TitleSlot::RunningText].Placement == TitlePlacement::Symmetric) MirrorTitle(draft, TitleSlot::RunningText);
+    if (draft.Titles[TitleSlot::RunningText].Placement == TitlePlacement::Symmetric)
+        MirrorTitle(draft, TitleSlot::RunningText);
     preview_.Params2Aset();
 }
 

@@ -27,7 +27,8 @@ bool IsNear(int place, int line) {
 
 }  // namespace
 
-Preview::Preview(Core& core) : Draft(core.Work.Doc.Setup), ui_(core.Ui), prefs_(core.Params.Prefs), sounds_(core.Sounds) {
+Preview::Preview(Core& core)
+    : Draft(core.Work.Doc.Setup), ui_(core.Ui), prefs_(core.Params.Prefs), sounds_(core.Sounds) {
     ui_.Aset.MouseDown += [this](MouseEvent mouse) { PressLine(mouse.At); };
     ui_.Aset.MouseMove += [this](MouseEvent mouse) { Drag(mouse.At); };
     ui_.Aset.MouseUp += [this](MouseEvent) { Release(); };

@@ -5,8 +5,8 @@
 
 namespace zentrova {
 
-// The page at half size, on which the margins, the rows and the titles are dragged into place. It works on a draft of the
-// document's page setup.
+// The page at half size, on which the margins, the rows and the titles are dragged into place. It works on a draft of
+// the document's page setup.
 class Preview {
 public:
     explicit Preview(Core& core);

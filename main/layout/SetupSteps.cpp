@@ -88,7 +88,8 @@ void ResizeNeumes(PageSetup& setup, float size) {
     const SampleSizes after = MeasureSamples(setup);
 
     PageLayout& layout = setup.Layout;
-    layout.LineDistance = std::clamp(layout.LineDistance + after.NeumeHeight - before.NeumeHeight, ClosestRows, FarthestRows);
+    layout.LineDistance =
+        std::clamp(layout.LineDistance + after.NeumeHeight - before.NeumeHeight, ClosestRows, FarthestRows);
     DragTopMargin(layout, layout.TopMargin);
     DragRightLimit(layout, after, layout.RightLimit - after.OverflowWidth + before.OverflowWidth);
 }

@@ -27,7 +27,8 @@ void MainProgram::StartWith(const std::vector<ScoreChar>& characters, int chantM
     document.Score.ScoreChars.insert(document.Score.ScoreChars.end(), characters.begin(), characters.end());
     document.Score.SetChantMode(chantMode);
     const Path file = folders.WorkDir / "Test.VOS";
-    if (!ReplaceFile(file, EncodeDocument(document), Durability::Scratch)) throw std::runtime_error("cannot write the score");
+    if (!ReplaceFile(file, EncodeDocument(document), Durability::Scratch))
+        throw std::runtime_error("cannot write the score");
     Start(file);
 }
 
