@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "common/CharFile.h"
 #include "common/MidiBytes.h"
 #include "common/ScalesFile.h"

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "support/MainProgram.h"
+
+namespace zentrova {
+namespace {
+
+class PageSetupWindow : public testing::Test, public MainProgram {
+protected:
+    PageSetupWindow() {
+        Start(Samples().front());
+        before = Doc();
+        User.PressKey(Key::F6);
+    }
+
+    // The preview shows 24 twips of the page in a pixel.
+    void Drag(const Control& control, Point from, Point to, MouseButton button = MouseButton::Left) {
+        User.MoveTo(control, from);
+        User.Press(button);
+        User.MoveTo(control, to);
+        User.Release(button);
+    }
+
+    void Accept() { User.Click(Ui().Scom(Action::AcceptSetup)); }
+
+    Document before;
+};
+
+TEST_F(PageSetupWindow, AcceptingItUntouchedChangesNothing) {
+    EXPECT_FALSE(User.IsReachable(Ui().A4));
+    Accept();
+    EXPECT_TRUE(Doc() == before);
+    EXPECT_TRUE(Zera().Core.Work.DocSaved());
+    EXPECT_TRUE(User.IsReachable(Ui().A4));
+    EXPECT_TRUE(User.IsReachable(Ui().Pb(Command::Save)));
+}
+
+TEST_F(PageSetupWindow, DraggedMarginsAndATypedTitleSurviveSavingAndReopening) {
+    const PageLayout layout = before.Setup.Layout;
+    Drag(Ui().Aset, {layout.LeftMargin, 9000}, {2400, 9000});
+    Drag(Ui().Aset, {5000, layout.BottomLimit}, {5000, layout.TopMargin + 5 * layout.LineDistance + 100});
+    User.Click(Ui().Title(PreviewText::Title));
+    User.Click(Ui().Txt(Field::TitleText));
+    User.PressKey(Key::A, Held::Ctrl);
+    User.Type("Ύμνος α");
+    EXPECT_TRUE(Doc() == before);
+    Accept();
+    EXPECT_FALSE(Zera().Core.Work.DocSaved());
+
+    User.PressKey(Key::S, Held::Ctrl);
+    Start(Samples().front());
+    User.PressKey(Key::F6);
+    Accept();
+    const PageSetup& setup = Doc().Setup;
+    EXPECT_NEAR(setup.Layout.LeftMargin, 2400, 24);
+    EXPECT_EQ(setup.Layout.RowsPerPage, 5);
+    const TitleRecord& title = setup.Titles[TitleSlot::Title];
+    EXPECT_EQ(Utf8(title.Text), "Ύμνος α");
+    const int width = TextWidth(title.Text, setup.FontSpecs[TitleSlot::Title].OnPage());
+    EXPECT_NEAR(title.X - setup.Layout.LeftMargin, setup.Layout.RightEdge() - title.X - width, 1);
+}
+
+TEST_F(PageSetupWindow, LargerNeumesAndMorePreSpacingReachEveryCharacter) {
+    User.Click(Ui().Wpict(Canvas::FirstSample));
+    for (int step = 0; step < 30; ++step) User.ClickSpin(Ui().Spin(Stepper::FontSize), true);
+    EXPECT_EQ(Ui().Label(Legend::FontSize).Caption(), "33");
+    for (int step = 0; step < 2; ++step) User.ClickSpin(Ui().Spin(Stepper::PreSpacing), true);
+    Accept();
+
+    EXPECT_GT(Doc().Setup.Layout.LineDistance, before.Setup.Layout.LineDistance);
+    EXPECT_NEAR(Doc().Setup.Layout.RightEdge(), before.Setup.Layout.RightEdge(), 60);
+    for (int index = FirstOwnChar; index <= before.Score.CharCount(); ++index) {
+        EXPECT_NEAR(Doc().Score[index].Gap, std::max(before.Score[index].Gap * 1.1 + 24, 0.0), 0.5) << index;
+    }
+}
+
+TEST_F(PageSetupWindow, AColourIsAppliedToItsTargetUntilCancelled) {
+    const Preferences& prefs = Zera().Core.Params.Prefs;
+    const Color paper = prefs.Colors(UserColor::Page);
+    User.ClickItem(Ui().List(Choice::ColorTargets), 0);
+    Ui().Vpot(Scroller::Red).SetValue(0);
+    EXPECT_EQ(prefs.Colors(UserColor::Page), Rgb(8, Green(paper), Blue(paper)));
+    User.Click(Ui().Scom(Action::CancelSetup));
+    EXPECT_EQ(prefs.Colors(UserColor::Page), paper);
+
+    User.Click(Ui().Title(PreviewText::FirstLyrics));
+    User.Desktop().ColorAnswers.push_back(Rgb(255, 0, 9));
+    User.Click(Ui().Scom(Action::ColorDialog));
+    User.Desktop().FontAnswers.push_back({"Arial", 18, true});
+    User.Click(Ui().Scom(Action::FontDialog));
+    Accept();
+    EXPECT_EQ(Doc().Setup.FontSpecs[FontSlot::Lyrics], (FontSpec{"Arial", 9, true, false, Rgb(255, 0, 9)}));
+}
+
+TEST_F(PageSetupWindow, RecallBringsBackTheSetupLastAccepted) {
+    Drag(Ui().Aset, {before.Setup.Layout.RightLimit, 9000}, {100, 9000});
+    Accept();
+    User.PressKey(Key::F6);
+    User.Click(Ui().Opt(Option::Twips));
+    User.Click(Ui().Scom(Action::DefaultLayout));
+    EXPECT_EQ(Ui().Txt(Field::RightLimit).Text(), "9130");
+    User.Click(Ui().Scom(Action::RecallSetup));
+    EXPECT_EQ(Ui().Txt(Field::RightLimit).Text(), "6960");
+}
+
+}  // namespace
+}  // namespace zentrova

@@ -1,0 +1,130 @@
+#include "zera/Startup.h"
+
+#include <gmock/gmock.h>
+
+#include "core/DocumentFile.h"
+#include "platform/Files.h"
+#include "support/MainProgram.h"
+
+namespace zentrova {
+namespace {
+
+using testing::HasSubstr;
+
+class Startup : public testing::Test, public MainProgram {
+protected:
+    // A sample that has lost its second half.
+    Path DamagedScore() {
+        Bytes content = ReadFile(Samples().front()).value();
+        content.resize(content.size() / 2);
+        const Path file = Folder / "Work/Damaged.VOS";
+        EXPECT_TRUE(ReplaceFile(file, content));
+        return file;
+    }
+
+    OpenDocument& Work() { return Zera().Core.Work; }
+};
+
+TEST_F(Startup, EverySampleOpensSilentlyAndSavesBackAsItWas) {
+    Start();
+    for (const Path& sample : Samples()) {
+        const Bytes before = ReadFile(sample).value();
+        Work().Open(sample);
+        EXPECT_TRUE(Work().DocSaved()) << sample;
+        ASSERT_TRUE(Work().SaveDocument(sample));
+        EXPECT_TRUE(ReadFile(sample) == before) << sample;
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(Startup, TheLargestScoreOpens) {
+    StartWith(std::vector<ScoreChar>(MaxCharCount - 1, {.Code = Glyph::Oligon}));
+    EXPECT_EQ(Doc().Score.CharCount(), 32765);
+    User.PressKey(Key::End);
+    EXPECT_GT(Zera().View.CurrentPage(), 100);
+    EXPECT_EQ(Ui().Label(Legend::CurrentPage).Caption(), Ui().Label(Legend::PageCount).Caption());
+}
+
+TEST_F(Startup, AMissingScoreGivesTheTemplateWithoutAWord) {
+    Start(Folder / "nowhere.VOS");
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_FALSE(Work().HasOwnFile());
+    EXPECT_TRUE(User.IsReachable(Ui().A4));
+}
+
+TEST_F(Startup, ADamagedScoreIsNamedAndCannotBeSavedOver) {
+    const Path damaged = DamagedScore();
+    const auto before = ReadFile(damaged);
+    std::filesystem::remove(Folder / "Lib/New.VOS");
+    Start(damaged);
+    ASSERT_EQ(Messages.size(), 1U);
+    EXPECT_THAT(Messages[0].Text, HasSubstr("Damaged.VOS"));
+
+    User.PressKey(Key::Space);
+    EXPECT_EQ(Doc().Score.CharCount(), 2);
+    User.PressKey(Key::S, Held::Ctrl);
+    EXPECT_EQ(User.Desktop().FileDialogs.size(), 1U);
+    EXPECT_TRUE(ReadFile(damaged) == before);
+}
+
+TEST_F(Startup, ARefusedScoreLeavesTheOpenOneAsItWas) {
+    const Path sample = Samples().front();
+    Start(sample);
+    User.PressKey(Key::Space);
+    const Document before = Doc();
+    Work().Open(DamagedScore());
+    EXPECT_EQ(Messages.size(), 1U);
+    EXPECT_TRUE(Doc() == before);
+    EXPECT_EQ(Work().DocPath(), sample);
+    EXPECT_FALSE(Work().DocSaved());
+}
+
+TEST_F(Startup, AFailedSaveIsReportedAndTheWorkStaysUnsaved) {
+    Start(Samples().front());
+    User.PressKey(Key::Space);
+    EXPECT_FALSE(Work().SaveDocument(Folder / "no folder/Hymn.VOS"));
+    ASSERT_EQ(Messages.size(), 1U);
+    EXPECT_THAT(Messages[0].Text, HasSubstr("Hymn.VOS"));
+    EXPECT_FALSE(Work().DocSaved());
+    EXPECT_EQ(Work().DocPath(), Samples().front());
+}
+
+TEST_F(Startup, AQuestionThatAnotherOvertakesIsNotAnsweredYes) {
+    Start();
+    MessageBox& messages = Zera().Core.Messages;
+    bool second = false;
+    User.WhileWaiting([&] {
+        if (Ui().SPanel(Panel::Message).Caption() == "first") {
+            second = messages.Ask("Fill the vowels?", "second");
+        } else {
+            User.Click(Ui().Scom(Action::LeftAnswer));
+        }
+    });
+    EXPECT_FALSE(messages.Ask("Drop the changes?", "first"));
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(User.IsReachable(Ui().A4));
+}
+
+TEST_F(Startup, EndsWithAFailureThatNamesTheFileItCannotDoWithout) {
+    for (const char* name : {"Lib/Ref.Par", "Lib/Chars.par", "Lib/Greek/VosB.DAT", "Lib/Greek/VosF.DAT"}) {
+        std::filesystem::resize_file(Folder / name, Path(name).stem() == "Ref" ? 0 : 200);
+        EXPECT_NE(RunMainProgram(App, {}), 0);
+        ASSERT_FALSE(User.Desktop().Messages.empty());
+        EXPECT_THAT(User.Desktop().Messages.back().Text, HasSubstr(name));
+    }
+}
+
+TEST_F(Startup, RefusesANarrowScreen) {
+    User.Desktop().ScreenWidth = 9600;
+    EXPECT_NE(RunMainProgram(App, {}), 0);
+    EXPECT_EQ(User.Desktop().Messages.size(), 1U);
+}
+
+TEST_F(Startup, TheMaintainersOptionWritesBothFiles) {
+    EXPECT_EQ(RunMainProgram(App, {ExportOption}), 0);
+    EXPECT_EQ(ReadLines(Folder / "LIB/CONTROLS.DAT").value().size(), 570U);
+    EXPECT_THAT(ReadLines(Folder / "TEMPctrl.TXT").value(), testing::Contains("MetroGrid.FontName = Ctrls(74)"));
+}
+
+}  // namespace
+}  // namespace zentrova
