@@ -1,0 +1,45 @@
+#include "platform/Font.h"
+
+#include "platform/toolkit/Convert.h"
+#include "platform/toolkit/Session.h"
+#include "platform/toolkit/SharedFont.h"
+
+namespace zentrova {
+
+int TextWidth(std::string_view text, const FontStyle& style) {
+    return Nearest(Session().Faces.Find(style).Width(text) * EmTwips(style));
+}
+
+int TextHeight(const FontStyle& style) {
+    return Nearest(Session().Faces.Find(style).Height() * EmTwips(style));
+}
+
+Font::Font(FontStyle style) : shared_(std::make_shared<Shared>(Shared{std::move(style)})) {}
+
+const FontStyle& Font::Style() const {
+    return shared_->Style;
+}
+
+void Font::SetStyle(const FontStyle& style) {
+    if (style == shared_->Style) return;
+    shared_->Style = style;
+    for (const auto& [user, changed] : shared_->Users) changed();
+}
+
+void Font::SetName(const std::string& name) {
+    SetStyle({name, Style().Size, Style().Bold, Style().Italic});
+}
+
+void Font::SetSize(double size) {
+    SetStyle({Style().Name, size, Style().Bold, Style().Italic});
+}
+
+void Font::SetBold(bool bold) {
+    SetStyle({Style().Name, Style().Size, bold, Style().Italic});
+}
+
+void Font::SetItalic(bool italic) {
+    SetStyle({Style().Name, Style().Size, Style().Bold, italic});
+}
+
+}  // namespace zentrova
