@@ -1,6 +1,10 @@
 #include "platform/toolkit/Session.h"
 
+#include <QLibraryInfo>
+#include <QToolTip>
 #include <clocale>
+
+#include "platform/toolkit/WindowPeer.h"
 
 namespace zentrova {
 
@@ -10,10 +14,26 @@ Application::Peer::Peer(const Path& program, const Path& folder, bool onDesktop)
       OnDesktop(onDesktop),
       Folder(folder),
       Faces(folder / "Lib" / "Fonts"),
-      Time(onDesktop) {
+      Time(onDesktop),
+      Sound(onDesktop ? Audio::Output::Speakers : Audio::Output::None, [this] { return Time.Now(); }) {
     // The files hold numbers with a decimal point, whatever the desktop's language.
     std::setlocale(LC_NUMERIC, "C");
     setQuitOnLastWindowClosed(false);
+    setStyle("Fusion");
+    setPalette(ThemePalette());
+    QToolTip::setPalette(ThemePalette());
+    QFont dialogFont = Faces.ToolkitFont({});
+    dialogFont.setPointSize(11);
+    setFont(dialogFont);
+}
+
+QWidget* Application::Peer::DialogParent() {
+    if (GreekDialogs && greekTexts_.isEmpty()) {
+        std::ignore = greekTexts_.load("qtbase_el", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    removeTranslator(&greekTexts_);
+    if (GreekDialogs) installTranslator(&greekTexts_);
+    return MainWindow && MainWindow->Visible ? &MainWindow->Frame() : nullptr;
 }
 
 Application::Peer& Session() {

@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Driver.h"
+#include "platform/sound/Audio.h"
 #include "platform/toolkit/Clock.h"
 #include "platform/toolkit/Typeface.h"
 
@@ -28,6 +29,9 @@ class Application::Peer : private ToolkitCommandLine, public QApplication {
 public:
     Peer(const Path& program, const Path& folder, bool onDesktop);
 
+    // The window that a dialog belongs to, if it shows. Dialogs made after this call speak the chosen language.
+    QWidget* DialogParent();
+
     // False in tools and tests, where the record stands in for the desktop.
     const bool OnDesktop;
     const Path Folder;
@@ -35,14 +39,26 @@ public:
     Typefaces Faces;
     Clock Time;
     std::map<std::string, Picture, std::less<>> Pictures;
-    QTranslator DialogTexts;
+    Audio Sound;
+    bool GreekDialogs = false;
     WindowPeer* MainWindow = nullptr;
     std::optional<int> ExitStatus;
 
     DesktopRecord Record;
     QSize PretendedDisplay{DesignScreenWidth / TwipsPerPixel, DesignScreenHeight / TwipsPerPixel};
     std::function<void()> WhileWaiting;
+
+private:
+    QTranslator greekTexts_;
 };
+
+template <typename Answer>
+std::optional<Answer> TakeAnswer(std::deque<Answer>& answers) {
+    if (answers.empty()) return std::nullopt;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
 
 // Of the one application.
 Application::Peer& Session();

@@ -1,0 +1,107 @@
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+#include "platform/Files.h"
+#include "platform/toolkit/Convert.h"
+#include "platform/toolkit/Session.h"
+
+namespace zentrova {
+namespace {
+
+std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMode mode) {
+    if (!Session().OnDesktop) {
+        Session().Record.FileDialogs.push_back(request);
+        return TakeAnswer(Session().Record.FileAnswers);
+    }
+    // The toolkit's own dialog matches the filter in any letter case, which the desktops' do not.
+    QFileDialog dialog(Session().DialogParent(), ToQString(request.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(ToQString(request.Filter));
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(ToQString(request.Extension));
+    const Path start = OnDisk(request.Start);
+    const bool isFolder = QFileInfo(ToFileName(start)).isDir();
+    dialog.setDirectory(ToFileName(isFolder ? start : start.parent_path()));
+    if (!isFolder) dialog.selectFile(ToFileName(start.filename()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FromFileName(dialog.selectedFiles().front());
+}
+
+int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title, text, buttons, Session().DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+// The dialog asks before it replaces the very name typed; a name in another letter case replaces that file too.
+bool MayReplace(const Path& file, const FileDialog& request) {
+    if (!Session().OnDesktop || OnDisk(file) == file || !FileExists(file)) return true;
+    const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+    return AskInBox(QMessageBox::Warning, question.arg(ToFileName(OnDisk(file).filename())), ToQString(request.Title),
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<FontStyle> AskForFont(const FontStyle& start) {
+    if (!Session().OnDesktop) return TakeAnswer(Session().Record.FontAnswers);
+    QFont first = Session().Faces.ToolkitFont(start);
+    first.setPointSizeF(EmTwips(start) / EmTwips({.Size = 1}));
+    QFontDialog dialog(Session().DialogParent());
+    dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+    dialog.setCurrentFont(first);
+    const double firstSize = dialog.currentFont().pointSizeF();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont font = dialog.selectedFont();
+    // The dialog knows families and whole points only: what the user left alone stays exactly as it was.
+    return FontStyle{font.family() == first.family() ? start.Name : Session().Faces.FaceName(font.family()),
+                     font.pointSizeF() == firstSize ? start.Size : font.pointSizeF(), font.bold(), font.italic()};
+}
+
+}  // namespace
+
+void Application::UseGreekDialogs(bool greek) {
+    peer_->GreekDialogs = greek;
+}
+
+void Application::ShowMessage(const std::string& text, const std::string& title) {
+    if (!peer_->OnDesktop) return peer_->Record.Messages.push_back({text, title});
+    AskInBox(QMessageBox::Information, ToQString(text), ToQString(title), QMessageBox::Ok);
+}
+
+bool Application::AskYesNo(const std::string& text, const std::string& title) {
+    if (peer_->OnDesktop) {
+        const auto buttons = QMessageBox::Yes | QMessageBox::No;
+        return AskInBox(QMessageBox::Question, ToQString(text), ToQString(title), buttons) == QMessageBox::Yes;
+    }
+    peer_->Record.Messages.push_back({text, title});
+    return TakeAnswer(peer_->Record.YesNoAnswers).value_or(false);
+}
+
+std::optional<Path> Application::ChooseFileToOpen(const FileDialog& dialog) {
+    return ChooseFile(dialog, QFileDialog::AcceptOpen);
+}
+
+std::optional<Path> Application::ChooseFileToSave(const FileDialog& dialog) {
+    while (std::optional<Path> file = ChooseFile(dialog, QFileDialog::AcceptSave)) {
+        if (!file->has_extension()) *file += dialog.Extension;
+        if (MayReplace(*file, dialog)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<FontStyle> Application::ChooseFont(const FontStyle& start, double minSize, double maxSize) {
+    std::optional<FontStyle> font = AskForFont(start);
+    if (font) font->Size = std::max(minSize, std::min(font->Size, maxSize));
+    return font;
+}
+
+std::optional<Color> Application::ChooseColor(Color start) {
+    if (!peer_->OnDesktop) return TakeAnswer(peer_->Record.ColorAnswers);
+    const QColor color =
+        QColorDialog::getColor(ToQColor(start), peer_->DialogParent(), {}, QColorDialog::DontUseNativeDialog);
+    return color.isValid() ? std::optional(FromQColor(color)) : std::nullopt;
+}
+
+}  // namespace zentrova

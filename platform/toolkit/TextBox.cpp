@@ -1,0 +1,122 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "platform/toolkit/Convert.h"
+#include "platform/toolkit/WindowPeer.h"
+
+namespace zentrova {
+namespace {
+
+// The widget edits the text, and the peer takes it back after each key or click.
+class TextPeer : public Control::Peer {
+public:
+    TextPeer(WindowPeer& window, Peer* parent, const ControlDesign& design)
+        : Peer(window, parent, design), Text(std::exchange(Caption, {})) {
+        if (Is(Style::Wrap)) {
+            lines_ = &Make<QPlainTextEdit>();
+            lines_->setReadOnly(Is(Style::ReadOnly));
+            lines_->document()->setDocumentMargin(2);
+        } else {
+            line_ = &Make<QLineEdit>();
+            line_->setReadOnly(Is(Style::ReadOnly));
+            if (Is(Style::Centred)) line_->setAlignment(Qt::AlignCenter);
+            if (Is(Style::RightAligned)) line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        Widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+
+    bool TakesFocus() const override { return true; }
+
+    bool UsesKey(const QKeyEvent& event) const override {
+        using enum Key;
+        const KeyEvent key = KeyOf(event);
+        if (key.Keys.Alt) return false;
+        if (key.Code >= A && key.Keys.Ctrl) {
+            return key.Code == A || key.Code == C || key.Code == V || key.Code == X || key.Code == Z;
+        }
+        const bool function = key.Code >= F1 && key.Code <= F6;
+        return !function && key.Code != Escape && key.Code != Tab && key.Code != Shift && key.Code != Ctrl &&
+               key.Code != Alt;
+    }
+
+    void OnKey(QKeyEvent& event) override {
+        static_cast<QObject*>(Widget)->event(&event);
+        TakeText();
+    }
+
+    void OnMouse(const MouseInput& input) override {
+        if (input.Type == QEvent::MouseButtonPress || !pressed_) {
+            QWidget* const part = Widget->childAt((input.At * Scale()).toPoint());
+            pressed_ = part ? part : Widget;
+        }
+        Forward(input, *pressed_);
+        TakeText();
+    }
+
+    void OnWheel(int steps) override {
+        if (lines_) lines_->verticalScrollBar()->setValue(lines_->verticalScrollBar()->value() + steps);
+    }
+
+    void SetText(std::string text) {
+        if (MaxLength > 0 && std::ssize(text) > MaxLength) text.resize(MaxLength);
+        if (text == Text) return;
+        Text = std::move(text);
+        Refresh();
+        Owner->Change();
+    }
+
+    std::string Text;
+    int MaxLength = 0;
+
+protected:
+    void Apply() override {
+        constexpr int NoLimit = 32767;
+        Peer::Apply();
+        if (line_) {
+            const int limit = MaxLength > 0 ? MaxLength : NoLimit;
+            if (limit != line_->maxLength()) line_->setMaxLength(limit);
+        }
+        if (Shown() != ToQString(Text)) {
+            line_ ? line_->setText(ToQString(Text)) : lines_->setPlainText(ToQString(Text));
+            if (line_ && !Owner->HasFocus()) line_->setCursorPosition(0);
+        }
+        shown_ = Shown();
+    }
+
+private:
+    QString Shown() const { return line_ ? line_->text() : lines_->toPlainText(); }
+
+    void TakeText() {
+        if (Shown() == shown_) return;
+        SetText(FromQString(Shown()));
+        Refresh();
+    }
+
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+    QWidget* pressed_ = nullptr;
+    QString shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<Control> MakeTextBox(Control::Peer& parent, const ControlDesign& design) {
+    return MakeControl<TextBox, TextPeer>(parent, design);
+}
+
+std::string TextBox::Text() const {
+    return PeerOf<TextPeer>(*this).Text;
+}
+
+void TextBox::SetText(const std::string& text) {
+    PeerOf<TextPeer>(*this).SetText(text);
+}
+
+void TextBox::SetMaxLength(int length) {
+    PeerOf<TextPeer>(*this).MaxLength = length;
+    SetText(Text());
+    Native().Refresh();
+}
+
+}  // namespace zentrova
