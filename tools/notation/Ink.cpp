@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace zentrova {
+namespace {
+
+constexpr int SideClearance = 2 * Ink::ColumnWidth;
+
+}  // namespace
 
 void Ink::Add(int column, int top, int bottom) {
     Span& span = columns_.try_emplace(column, Span{top, bottom}).first->second;
@@ -18,10 +23,11 @@ void Ink::Add(const Ink& other, Point offset) {
 std::optional<int> Ink::DropToTop(const Ink& other, int dx) const {
     std::optional<int> drop;
     for (const auto& [column, span] : other.columns_) {
-        const auto under = columns_.find(column + dx);
-        if (under == columns_.end()) continue;
-        const int room = under->second.Top - span.Bottom;
-        drop = std::min(drop.value_or(room), room);
+        const auto last = columns_.upper_bound(column + dx + SideClearance);
+        for (auto under = columns_.lower_bound(column + dx - SideClearance); under != last; ++under) {
+            const int room = under->second.Top - span.Bottom;
+            drop = std::min(drop.value_or(room), room);
+        }
     }
     return drop;
 }

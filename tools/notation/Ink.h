@@ -22,7 +22,7 @@ public:
     int Middle() const { return (Left() + Right()) / 2; }
 
     // How far down the other ink, moved across by dx, has to go to touch this from above, or from below. Nothing when
-    // the two share no column.
+    // the two pass each other by.
     std::optional<int> DropToTop(const Ink& other, int dx) const;
     std::optional<int> DropToBottom(const Ink& other, int dx) const;
 

@@ -101,6 +101,12 @@ ScoreChar Repertoire::Spell(const TableRow& row, const std::string& mnemonics) c
     return character;
 }
 
+// A running elaphron's apostrophos still belongs to the syllable before, and a kentema beside an oligon only follows
+// it.
+int Repertoire::Foot(int code) const {
+    return code == Glyph::RunningElaphron ? Anchor(code) : std::min(Advance(code), Advance(Glyph::Oligon)) / 2;
+}
+
 Ink Repertoire::InkOf(const ScoreChar& character) const {
     Ink ink = shapes_.at(character.Code).Ink;
     for (const AttachedSign& sign : character.AttachedSigns()) {
@@ -118,8 +124,9 @@ AttachedSign Repertoire::SetOn(const ScoreChar& host, int sign) const {
         return {sign, dx, shape.Place == "high" ? std::min(dy, 0) : dy};
     }
     const int from = shape.Place == "across" ? shape.Ink.Left() : shape.Ink.Middle();
-    const int dx = NearestColumn(Advance(host.Code) / 2 - from);
-    return {sign, dx, under.DropToBottom(shape.Ink, dx).value_or(-SignClearance) + SignClearance};
+    const int dx = NearestColumn(Foot(host.Code) - from);
+    // A sign below is never raised, or it would creep into the hollow of an elaphron.
+    return {sign, dx, std::max(under.DropToBottom(shape.Ink, dx).value_or(0) + SignClearance, 0)};
 }
 
 }  // namespace zentrova

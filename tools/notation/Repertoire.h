@@ -27,6 +27,8 @@ public:
     int Advance(int code) const { return shapes_.at(code).Advance; }
     // Where the signs above a main character are centred.
     int Anchor(int code) const { return shapes_.at(code).Anchor; }
+    // Where its syllable and the signs below it are centred.
+    int Foot(int code) const;
     // With its signs, but for those that reach under the next neume.
     Ink InkOf(const ScoreChar& character) const;
 
