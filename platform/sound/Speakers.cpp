@@ -16,7 +16,7 @@ using Time = std::chrono::steady_clock;
 
 // 23 ms. SDL keeps time only with a power of two.
 constexpr int BlockFrames = 1024;
-constexpr auto StayOpen = 4s;
+constexpr auto StayOpen = 2s;
 constexpr auto RetryAfter = 5s;
 constexpr auto LongestClosing = 1s;
 
