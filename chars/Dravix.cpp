@@ -1,0 +1,162 @@
+#include "chars/Dravix.h"
+
+#include "chars/CharTable.h"
+#include "common/Folders.h"
+#include "platform/Files.h"
+
+namespace zentrova {
+namespace {
+
+constexpr int TooNarrowScreen = 10000;
+constexpr int HeadingHeight = 240;
+constexpr int RowHeight = 408;
+constexpr double GridFontSize = 9.6;
+
+constexpr const char* NotReadTitle = "Not loaded";
+constexpr const char* NotSavedTitle = "Not saved";
+
+constexpr ControlId GridId{"G"};
+constexpr std::array DravixControls{
+    ControlDesign{.Kind = ControlKind::GridBox, .Id = GridId, .Bounds = {60, 60, 12192, 8688}},
+};
+constexpr WindowDesign DravixDesign{.Frame = WindowFrame::Maximised,
+                                    .Caption = "Font Parameters",
+                                    .Icon = "zentrova",
+                                    .BackColor = Rgb(224, 224, 224),
+                                    .Controls = DravixControls};
+
+struct GlyphLook {
+    double Size;
+    Point Offset;
+};
+
+// The small signs are shown larger.
+GlyphLook LookOf(int code) {
+    const bool isSmall = InRange(code, 170, 218) || InRange(code, 222, 244);
+    return isSmall ? GlyphLook{20, {96, -96}} : GlyphLook{16, {60, -48}};
+}
+
+}  // namespace
+
+Dravix::Dravix(Application& application)
+    : Window(application, DravixDesign),
+      G(Get<GridBox>(GridId)),
+      application_(application),
+      charFile_(Folders{application.ProgramFolder()}.LibDir / CharFileName) {
+    G.KeyPress += [this](char letter) { G_KeyPress(letter); };
+    G.KeyDown += [this](KeyEvent key) { G_KeyDown(key); };
+    CloseRequested += [this] { Form_Unload(); };
+}
+
+bool Dravix::Form_Load() {
+    if (application_.ScreenWidth() <= TooNarrowScreen) return false;
+    R1024();
+    Givit();
+    Show();
+    G.SetFocus();
+    return true;
+}
+
+void Dravix::R1024() {
+    G.SetFont({Face::Text, GridFontSize});
+    G.SetShape(RowOfCode(LastGlyph) + 1, CharColumn::Count, HeadingRow + 1, 0);
+    G.ShowScrollBar();
+    G.SetRowHeight(HeadingRow, HeadingHeight);
+    for (int column = 0; column < CharColumn::Count; ++column) {
+        G.SetColWidth(column, CharColumns[column].Width);
+        if (CharColumns[column].Centred) G.CentreColumn(column);
+        G.SetText(HeadingRow, column, CharColumns[column].Heading);
+    }
+    for (int code = FirstGlyph; code <= LastGlyph; ++code) {
+        const int row = RowOfCode(code);
+        const GlyphLook look = LookOf(code);
+        G.SetRowHeight(row, RowHeight);
+        G.SetText(row, CharColumn::Letter, GlyphText(code));
+        G.SetText(row, CharColumn::Code, std::to_string(code));
+        G.SetGlyph(row, CharColumn::Glyph, static_cast<char>(code), {Face::Neumes, look.Size}, look.Offset);
+    }
+}
+
+// A file that cannot be read whole leaves the grid as it is.
+void Dravix::Givit() {
+    const std::optional<TextLines> lines = ReadLines(charFile_);
+    const std::optional<CharRecords> records = lines ? DecodeCharFile(*lines) : std::nullopt;
+    if (!records) {
+        const std::string trouble = lines ? "is incomplete:" : "is missing or cannot be read:";
+        application_.ShowMessage("The character file " + trouble + LineBreak + PathText(charFile_), NotReadTitle);
+        return;
+    }
+    for (int code = FirstGlyph; code <= LastGlyph; ++code) {
+        for (int field = 0; field < CharField::Count; ++field) {
+            G.SetText(RowOfCode(code), ColumnOfField(field), (*records)[code - FirstGlyph][field]);
+        }
+    }
+}
+
+bool Dravix::SaveIt() {
+    CharRecords records;
+    for (int code = FirstGlyph; code <= LastGlyph; ++code) {
+        int column = CharColumn::FirstField;
+        for (std::string& field : records.emplace_back()) field = G.Text(RowOfCode(code), column++);
+    }
+    if (const std::optional<BadCell> bad = FindBadCell(records)) {
+        G.SetCurrent(bad->Row, bad->Column);
+        application_.ShowMessage(bad->Complaint, NotSavedTitle);
+        return false;
+    }
+    if (ReplaceFile(charFile_, EncodeCharFile(records))) return true;
+    application_.ShowMessage("The character file cannot be written:" + (LineBreak + PathText(charFile_)),
+                             NotSavedTitle);
+    return false;
+}
+
+void Dravix::G_KeyPress(char letter) {
+    SetCellText(CellText() + letter);
+}
+
+void Dravix::G_KeyDown(KeyEvent key) {
+    if (key.Keys == Held::Ctrl) RunShortcut(key.Code);
+    if (key.Keys != Held::None) return;
+    if (key.Code == Key::Delete) ReplaceCellText({});
+    if (key.Code == Key::Backspace) {
+        std::string text = CellText();
+        if (!text.empty()) text.pop_back();
+        ReplaceCellText(text);
+    }
+}
+
+void Dravix::RunShortcut(Key key) {
+    switch (key) {
+        case Key::C: clip_ = CellText(); break;
+        case Key::X:
+            clip_ = CellText();
+            ReplaceCellText({});
+            break;
+        case Key::V: ReplaceCellText(clip_); break;
+        case Key::Z: SetCellText(undoText_); break;
+        case Key::S: SaveIt(); break;
+        case Key::L: Givit(); break;
+        case Key::Q: Form_Unload(); break;
+        default: break;
+    }
+}
+
+// After a save that failed the window stays open, with the edits in it.
+void Dravix::Form_Unload() {
+    if (!application_.AskYesNo("Save ?", "Changes detected") || SaveIt()) application_.Quit();
+}
+
+std::string Dravix::CellText() const {
+    return G.Text(G.Row(), G.Col());
+}
+
+void Dravix::SetCellText(const std::string& text) {
+    G.SetText(G.Row(), G.Col(), text);
+}
+
+void Dravix::ReplaceCellText(const std::string& text) {
+    undoText_ = CellText();
+    SetCellText(text);
+}
+
+}  // namespace zentrova

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Window.h"
+
+namespace zentrova {
+
+// The character-table editor: the character file in a grid, edited cell by cell.
+class Dravix : public Window {
+public:
+    explicit Dravix(Application& application);
+
+    // Shows the window, unless the screen is too narrow for it.
+    [[nodiscard]] bool Form_Load();
+
+    GridBox& G;
+
+private:
+    void R1024();
+    void Givit();
+    bool SaveIt();
+    void G_KeyPress(char letter);
+    void G_KeyDown(KeyEvent key);
+    void RunShortcut(Key key);
+    void Form_Unload();
+
+    std::string CellText() const;
+    void SetCellText(const std::string& text);
+    void ReplaceCellText(const std::string& text);
+
+    Application& application_;
+    Path charFile_;
+    std::string clip_;
+    // It belongs to no cell: undoing writes it into the current one.
+    std::string undoText_;
+};
+
+}  // namespace zentrova

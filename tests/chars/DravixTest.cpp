@@ -1,0 +1,151 @@
+#include "chars/Dravix.h"
+
+#include <gmock/gmock.h>
+
+#include "chars/CharTable.h"
+#include "common/Text.h"
+#include "platform/Driver.h"
+#include "platform/Files.h"
+#include "support/Scratch.h"
+
+namespace zentrova {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+CharRecords SampleRecords() {
+    CharRecords records;
+    for (int code = FirstGlyph; code <= LastGlyph; ++code) {
+        records.push_back({"n" + std::to_string(code), "a, \"b\"", "1", "2", "3", "4", "5", "6", "7", "8", "mn", "-1"});
+    }
+    return records;
+}
+
+class DravixTest : public testing::Test {
+protected:
+    DravixTest() { EXPECT_TRUE(MakeFolder(folder_ / "Lib") && ReplaceFile(file_, EncodeCharFile(SampleRecords()))); }
+
+    void GoTo(int code, int field) { driver_.ClickCell(dravix_.G, RowOfCode(code), ColumnOfField(field)); }
+    void Ctrl(Key key) { driver_.PressKey(key, Held::Ctrl); }
+    void Enter(int code, int field, const std::string& text) {
+        GoTo(code, field);
+        driver_.PressKey(Key::Delete);
+        driver_.Type(text);
+    }
+    std::string Cell() const { return Utf8(dravix_.G.Text(dravix_.G.Row(), dravix_.G.Col())); }
+    CharRecords Saved() const { return DecodeCharFile(ReadLines(file_).value()).value(); }
+
+    ScratchFolder folder_;
+    Path file_ = folder_ / "Lib/CHARS.PAR";
+    Application application_{folder_.Root()};
+    Driver driver_{application_};
+    DesktopRecord& desktop_ = driver_.Desktop();
+    Dravix dravix_{application_};
+};
+
+TEST_F(DravixTest, KeysEditTheCurrentCell) {
+    ASSERT_TRUE(dravix_.Form_Load());
+    GoTo(33, CharField::Name);
+    driver_.PressKey(Key::Backspace);
+    driver_.Type(" ίσον");
+    driver_.PressKey(Key::Delete, Held::Shift);
+    driver_.PressKey(Key::X, Held::CtrlShift);
+    EXPECT_EQ(Cell(), "n3 ίσον");
+    Ctrl(Key::C);
+    Ctrl(Key::Z);
+    EXPECT_EQ(Cell(), "n33");
+
+    driver_.PressKey(Key::Down);
+    Ctrl(Key::V);
+    EXPECT_EQ(Cell(), "n3 ίσον");
+    driver_.PressKey(Key::Right);
+    Ctrl(Key::Z);
+    EXPECT_EQ(Cell(), "n34");
+
+    Ctrl(Key::X);
+    driver_.PressKey(Key::Backspace);
+    Ctrl(Key::Z);
+    EXPECT_EQ(Cell(), "");
+    Ctrl(Key::V);
+    EXPECT_EQ(Cell(), "n34");
+}
+
+TEST_F(DravixTest, SavesTrimmedFieldsAndReloadsOverLaterEdits) {
+    ASSERT_TRUE(dravix_.Form_Load());
+    driver_.Type("the first columns are not saved");
+    Enter(FirstGlyph, CharField::Name, " κενό ");
+    Enter(LastGlyph, CharField::Ea, "-32768");
+    Ctrl(Key::S);
+    CharRecords expected = SampleRecords();
+    expected.front()[CharField::Name] = Ansi("κενό");
+    expected.back()[CharField::Ea] = "-32768";
+    EXPECT_EQ(ReadFile(file_), EncodeCharFile(expected));
+
+    driver_.Type("0");
+    Ctrl(Key::L);
+    EXPECT_EQ(Cell(), "-32768");
+    EXPECT_TRUE(desktop_.Messages.empty());
+}
+
+TEST_F(DravixTest, RefusesToSaveWhatTheMainProgramCouldNotUse) {
+    ASSERT_TRUE(dravix_.Form_Load());
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {CharField::Typ, "256", "Typ"},        {CharField::Typ, "-1", "Typ"},
+        {CharField::LastArg, "32767.5", "P3"}, {CharField::Ea, "-99999999999", "Ea"},
+        {CharField::Mnemonic, "a ", "+3x"},    {CharField::Mnemonic, "abc", "+3x"},
+        {CharField::Mnemonic, "a|", "+3x"},
+    };
+    for (const auto& [field, text, heading] : cases) {
+        SCOPED_TRACE(text);
+        Enter(200, field, text);
+        GoTo(FirstGlyph, CharField::Name);
+        desktop_.YesNoAnswers = {true};
+        driver_.RequestClose();
+        EXPECT_THAT(desktop_.Messages.back().Text, HasSubstr('"' + heading + "\" of character 200"));
+        EXPECT_EQ(Cell(), text);
+        EXPECT_FALSE(application_.IsQuitting());
+        EXPECT_EQ(Saved(), SampleRecords());
+        Ctrl(Key::L);
+    }
+}
+
+TEST_F(DravixTest, ClosingSavesOnlyOnYes) {
+    ASSERT_TRUE(dravix_.Form_Load());
+    Enter(33, CharField::Mnemonic, "ol");
+    Ctrl(Key::Q);
+    EXPECT_THAT(desktop_.Messages, ElementsAre(FieldsAre("Save ?", "Changes detected")));
+    EXPECT_TRUE(application_.IsQuitting());
+    EXPECT_EQ(Saved(), SampleRecords());
+
+    desktop_.YesNoAnswers = {true};
+    driver_.RequestClose();
+    EXPECT_EQ(Saved()[33 - FirstGlyph][CharField::Mnemonic], "ol");
+}
+
+TEST_F(DravixTest, FileTroubleIsReportedAndCostsNoEdit) {
+    ASSERT_TRUE(dravix_.Form_Load());
+    Enter(FirstGlyph, CharField::Name, "edited");
+    ASSERT_TRUE(ReplaceFile(file_, JoinLines({"one", "two"})));
+    Ctrl(Key::L);
+    std::filesystem::remove_all(folder_ / "Lib");
+    Ctrl(Key::L);
+    desktop_.YesNoAnswers = {true};
+    Ctrl(Key::Q);
+
+    const auto saying = [](const char* text) { return testing::Field(&DesktopRecord::Message::Text, HasSubstr(text)); };
+    EXPECT_THAT(desktop_.Messages,
+                ElementsAre(saying("incomplete"), saying("missing"), saying("Save ?"), saying("cannot be written")));
+    EXPECT_EQ(Cell(), "edited");
+    EXPECT_FALSE(application_.IsQuitting());
+}
+
+TEST_F(DravixTest, ANarrowScreenShowsNothing) {
+    desktop_.ScreenWidth = 10000;
+    EXPECT_FALSE(dravix_.Form_Load());
+    EXPECT_FALSE(dravix_.Visible());
+}
+
+}  // namespace
+}  // namespace zentrova
