@@ -115,7 +115,7 @@ TEST_F(Scales, ANewBaseIsTestedAfreshAndItsGroupStartsUnderItsInterval) {
     const GridBox& structure = Ui().Grid(Table::Structure);
     const GridBox& intervals = Ui().Grid(Table::Intervals);
     for (const auto& [degree, base, system] :
-         {std::tuple{12, 12, 3}, {3, 12, 3}, {19, 12, 3}, {9, 9, 2}, {16, 16, 2}}) {
+         {std::tuple{11, 11, 5}, {3, 11, 5}, {19, 11, 5}, {9, 9, 2}, {16, 16, 2}}) {
         ClickCell(Table::Degrees, degree, MouseButton::Right);
         EXPECT_EQ(Ui().Lista(List::Systems).ListIndex(), system);
         EXPECT_EQ(structure.Left() + structure.ColPos(SystemAt(system).BaseColumn),
