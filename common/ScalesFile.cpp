@@ -27,6 +27,10 @@ void ScaleRecord::DerivePitches() {
     }
 }
 
+std::string NumberPrefix(int scale) {
+    return (scale < 10 ? " " : "") + std::to_string(scale) + "  ";
+}
+
 ScaleTable DecodeScales(const Bytes& content) {
     RecordReader reader(content, RecordLength);
     ScaleTable table;

@@ -43,6 +43,9 @@ struct ScaleTable {
     const std::string& Name(int scale) const { return ScaleNames[Has(scale) ? scale : 0]; }
 };
 
+// A scale's name opens with its number, in a field of four characters.
+std::string NumberPrefix(int scale);
+
 // A short file reads as zeros past its end.
 ScaleTable DecodeScales(const Bytes& content);
 // Whether the file holds all the scales that it announces. An empty file announces none.

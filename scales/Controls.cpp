@@ -18,10 +18,13 @@ constexpr Color StaffLineColor = 0x404040;
 constexpr Color MarkColor = Rgb(255, 0, 0);
 constexpr Color CursorColor = Rgb(255, 255, 0);
 
+// At this size the list of scales shows eight whole rows.
+constexpr double ListFontSize = 7.2;
+
 // The staff and the entry panel replace each other.
 constexpr Rect SharedPlace{5688, 2258, 5888, 1392};
 constexpr Rect LockPlace{5112, 3108, 468, 468};
-constexpr Rect MartyriaPlace{3036, 264, 600, 600};
+constexpr Rect MartyriaPlace{3012, 300, 600, 612};
 
 constexpr ControlDesign PictureButton(Command command, ControlId container, Rect bounds, std::string_view picture,
                                       Style look = Plain) {
@@ -54,7 +57,7 @@ constexpr ControlDesign OctaveBar(Label label, int degree, int degrees, Color co
 
 // clang-format off
 constexpr ControlDesign Design[]{
-    {Kind::PanelBox, Main, Form, {0, 0, 12312, 3830}, Bold, 11},
+    {Kind::PanelBox, Main, Form, {0, 0, 12312, 3830}, Bold, 10},
 
     {Kind::PictureBox, PentaId, Main, SharedPlace, Hidden | Border, 6, {}, {}, {}, ChartColor},
     PictureButton(Command::PlayScale, PentaId, {1800, 100, 200, 880}, "listen"),
@@ -66,13 +69,13 @@ constexpr ControlDesign Design[]{
     StaffLine(Stroke::Staff1), StaffLine(Stroke::Staff2), StaffLine(Stroke::Staff3), StaffLine(Stroke::Staff4),
     StaffLine(Stroke::Staff5),
 
-    {Kind::ListBox, Id(List::Systems), Main, {96, 2258, 864, 1392}, Plain, 7.5},
-    {Kind::ListBox, Id(List::Scales), Main, {984, 2258, 4008, 1392}},
+    {Kind::ListBox, Id(List::Systems), Main, {96, 2258, 864, 1392}, Plain, ListFontSize},
+    {Kind::ListBox, Id(List::Scales), Main, {984, 2258, 4008, 1392}, Plain, ListFontSize},
 
     {Kind::PanelBox, Entry, Main, SharedPlace, Border},
     VoiceOption(Voice::Clarinet, 540, Checked), VoiceOption(Voice::Cello, 312), VoiceOption(Voice::Organ, 84),
-    {Kind::ListBox, Id(List::Genera), Entry, {72, 300, 1116, 1008}, Plain, 7.5},
-    {Kind::SpinButton, Id(Arrows::Signs), Entry, {3684, 300, 252, 468}, Vertical | NoFocus},
+    {Kind::ListBox, Id(List::Genera), Entry, {72, 300, 1116, 1008}, Plain, ListFontSize},
+    {Kind::SpinButton, Id(Arrows::Signs), Entry, {3636, 300, 276, 612}, Vertical | NoFocus},
     PictureButton(Command::Save, Entry, {4692, 804, 504, 504}, "save"),
     PictureButton(Command::End, Entry, {5232, 96, 516, 504}, "exit"),
     PictureButton(Command::WriteGenus, Entry, {2100, 804, 816, 504}, "scales-write"),
@@ -82,9 +85,9 @@ constexpr ControlDesign Design[]{
     NumberButton(Command::FirstInterval, 1260, "7"),
     PictureButton(Command::RotateGenus, Entry, {1260, 804, 816, 504}, "scales-rotate"),
     PictureButton(Command::ShowStaff, Entry, {5244, 804, 504, 504}, "scales-staff"),
-    {Kind::TextLabel, Id(Label::SignScale), Entry, {3012, 864, 1632, 468}, Wrap | Middle, 6.5},
+    {Kind::TextLabel, Id(Label::SignScale), Entry, {3012, 924, 1632, 432}, Wrap | Middle, 6.5},
     {Kind::TextLabel, Id(Label::Letter), Entry, MartyriaPlace, Centred, 26, {}, {}, 0x004000},
-    {Kind::TextLabel, Id(Label::Sign), Entry, MartyriaPlace, Centred, 26, {}, {}, 0x800080},
+    {Kind::TextLabel, Id(Label::Sign), Entry, MartyriaPlace, Centred | Opaque | Border, 26, {}, {}, 0x800080, White},
 
     {.Kind = Kind::Slider, .Id = SpeedId, .Container = Main, .Bounds = {11688, 2256, 420, 1404},
      .Look = Vertical | NoFocus, .Range = {.Min = 10, .Max = 990, .Value = 350, .Tick = 100}},
@@ -139,6 +142,11 @@ void ShapeGrid(GridBox& grid, int rows, int headingWidth, int cells) {
         grid.SetColWidth(column, CellWidth);
         grid.CentreColumn(column);
     }
+}
+
+void PickCell(GridBox& grid, int column) {
+    grid.SetCurrent(0, column);
+    grid.SelectColumns(column, column);
 }
 
 }  // namespace zentrova

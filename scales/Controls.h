@@ -75,4 +75,7 @@ struct ScalesControls {
 // A column of headings, then that many centred cells. The rows share the height of the grid.
 void ShapeGrid(GridBox& grid, int rows, int headingWidth, int cells);
 
+// Makes a cell of a one-row grid the current one, highlighted although the grid never has the keyboard focus.
+void PickCell(GridBox& grid, int column);
+
 }  // namespace zentrova

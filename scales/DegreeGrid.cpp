@@ -12,6 +12,7 @@ DegreeGrid::DegreeGrid(const LanguageTexts& texts, GridBox& grid, ScalePlayer& p
     grid.MouseDown += [this, &structure](MouseEvent mouse) {
         // A highlight that is still moving would take the selection out of the user's hand.
         player_.EndHighlight();
+        PickCell(grid_, grid_.Col());
         if (mouse.Button != MouseButton::Left) structure.SetBase();
     };
     grid.MouseUp += [this](MouseEvent) { Release(); };
@@ -19,7 +20,7 @@ DegreeGrid::DegreeGrid(const LanguageTexts& texts, GridBox& grid, ScalePlayer& p
 }
 
 void DegreeGrid::Select(int degree) {
-    grid_.SetCurrent(0, degree);
+    PickCell(grid_, degree);
     martyria_.ShowDegree(degree);
 }
 

@@ -26,6 +26,7 @@ IntervalGrid::IntervalGrid(const LanguageTexts& texts, const ScalesControls& con
     pitches_.SetText(NameRow, 0, texts(FormText::NoteHeading));
 
     intervals_.MouseDown += [this](MouseEvent mouse) {
+        PickCell(intervals_, intervals_.Col());
         if (mouse.Button != MouseButton::Left) WidenSelected();
     };
     intervals_.MouseUp += [this](MouseEvent mouse) { Release(mouse.Button); };
@@ -62,6 +63,7 @@ void IntervalGrid::Release(MouseButton button) {
     const int column = intervals_.Col();
     if (!InRange(column, 1, IntervalCount)) return;
     if (button == MouseButton::Left) book_.SelInterval = column;
+    PickCell(intervals_, column);
     if (book_.Shown[column] >= NarrowestBar) study_.MarkInterval(column, book_.Shown[column]);
 }
 

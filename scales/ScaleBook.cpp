@@ -86,10 +86,6 @@ void ScaleBook::Store(ScaleRecord::ByDegree ScaleRecord::*field, int entry, int 
     if (HasCurrent()) (Scales[CurScale].*field)[entry] = static_cast<std::uint8_t>(value);
 }
 
-std::string NumberPrefix(int scale) {
-    return (scale < 10 ? " " : "") + std::to_string(scale) + "  ";
-}
-
 std::string WithLetter(std::string name, char letter) {
     // The file does not keep the blanks of a name that is only its number.
     if (name.size() < PrefixLength) name.resize(PrefixLength, ' ');

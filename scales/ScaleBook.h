@@ -49,8 +49,7 @@ private:
     void Store(ScaleRecord::ByDegree ScaleRecord::*field, int entry, int value);
 };
 
-// A name opens with its scale's number, in a field of four characters that typing never touches.
-std::string NumberPrefix(int scale);
+// Typing never touches the number that opens a name.
 std::string WithLetter(std::string name, char letter);
 std::string WithoutLastLetter(std::string name);
 

@@ -59,7 +59,7 @@ void StructureGrid::DomiTest() {
     }
 
     book_.SelInterval = std::max(book_.SelInterval, 1);
-    controls_.Grid(Table::Intervals).SetCurrent(0, book_.SelInterval);
+    PickCell(controls_.Grid(Table::Intervals), book_.SelInterval);
     systems_.SetFocus();
 }
 

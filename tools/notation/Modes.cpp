@@ -82,7 +82,7 @@ void AddMode(const TableRow& row, const RuleGroups& groups, const Repertoire& re
 
 void ReadScalesAndModes(const Path& folder, const Repertoire& repertoire, Parameters& parameters) {
     for (const TableRow& row : ReadTable(folder / "scales.txt")) {
-        parameters.Scales.ScaleNames.push_back(row.Text(0));
+        parameters.Scales.ScaleNames.push_back(NumberPrefix(parameters.Scales.ScaleCount() + 1) + row.Text(0));
         parameters.Scales.Scales.push_back(ReadScale(row));
     }
     const RuleGroups groups = ReadRuleGroups(folder / "attractions.txt");
