@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/toolkit/Convert.h"
+#include "platform/toolkit/Typeface.h"
 #include "platform/toolkit/WindowPeer.h"
 
 namespace zentrova {
@@ -40,6 +41,27 @@ void SizeSections(QHeaderView& header, const GridAxis& axis, double scale) {
         edge += axis.Sizes[index] + GridLine;
         header.resizeSection(index, Nearest(edge * scale) - start);
     }
+}
+
+struct FittedText {
+    FontStyle Style;
+    std::vector<std::string_view> Lines;
+};
+
+// A text too long for its cell is set smaller, and on several lines where there is room, as far as it stays legible.
+FittedText FitText(std::string_view text, const FontStyle& style, QSizeF room, double margin) {
+    constexpr double Step = 0.93;
+    constexpr double Smallest = 0.6;
+    FittedText fitted{style, {text}};
+    const auto fitsAcross = [&](std::string_view line) { return TextWidth(line, fitted.Style) <= room.width(); };
+    if (fitsAcross(text)) return fitted;
+    for (double share = Step; share >= Smallest; share *= Step) {
+        fitted.Style.Size = style.Size * share;
+        fitted.Lines = BreakLines(text, fitted.Style, room.width() - 2 * margin);
+        const bool fitsDown = std::ssize(fitted.Lines) * TextHeight(fitted.Style) <= room.height();
+        if (fitsDown && std::ranges::all_of(fitted.Lines, fitsAcross)) return fitted;
+    }
+    return {fitted.Style, {text}};
 }
 
 }  // namespace
@@ -168,12 +190,16 @@ void GridPeer::PaintCell(QPainter& painter, QRect pixels, int row, int column) c
     if (found == Cells.end()) return;
     const GridCell& cell = found->second;
     const QRectF box(QPointF(pixels.topLeft()) / Scale(), QSizeF(pixels.size()) / Scale());
-    const double spare = box.width() - TextWidth(cell.Text, TextStyle());
     const bool centred = row < Rows.Fixed || CentredColumns.contains(column);
-    const QPointF offset(centred ? spare / 2 : std::clamp(spare, 0.0, Margin),
-                         (box.height() - TextHeight(TextStyle())) / 2);
+    const auto [style, lines] = FitText(cell.Text, TextStyle(), box.size(), Margin);
     Canvas canvas(painter, Scale());
-    canvas.Text(cell.Text, box.topLeft() + offset, TextStyle(), ink);
+    double top = (box.height() - std::ssize(lines) * TextHeight(style)) / 2;
+    for (const std::string_view line : lines) {
+        const double spare = box.width() - TextWidth(line, style);
+        const double left = centred ? spare / 2 : std::clamp(spare, 0.0, Margin);
+        canvas.Text(line, box.topLeft() + QPointF(left, top), style, ink);
+        top += TextHeight(style);
+    }
     if (cell.Glyph.empty()) return;
     canvas.Text(cell.Glyph, box.topLeft() + QPointF(cell.GlyphOffset.X, cell.GlyphOffset.Y), cell.GlyphFont, ink);
 }
