@@ -99,7 +99,9 @@ int GridBox::Col() const {
 }
 
 void GridBox::SetCurrent(int row, int column) {
-    Inside(*this).SetCurrent(row, column);
+    GridPeer& grid = Inside(*this);
+    grid.SetCurrent(row, column);
+    if (grid.HasScrollBar) grid.Reveal(row, column);
 }
 
 int GridBox::SelStartCol() const {

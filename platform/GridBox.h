@@ -31,7 +31,7 @@ public:
 
     int Row() const;
     int Col() const;
-    // Selects that cell alone.
+    // Selects that cell alone; a grid with a scroll bar brings it into view.
     void SetCurrent(int row, int column);
     int SelStartCol() const;
     int SelEndCol() const;

@@ -67,7 +67,7 @@ void Application::UseGreekDialogs(bool greek) {
 
 void Application::ShowMessage(const std::string& text, const std::string& title) {
     if (!peer_->OnDesktop) return peer_->Record.Messages.push_back({text, title});
-    AskInBox(QMessageBox::Information, ToQString(text), ToQString(title), QMessageBox::Ok);
+    AskInBox(QMessageBox::NoIcon, ToQString(text), ToQString(title), QMessageBox::Ok);
 }
 
 bool Application::AskYesNo(const std::string& text, const std::string& title) {
