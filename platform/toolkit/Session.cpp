@@ -1,6 +1,5 @@
 #include "platform/toolkit/Session.h"
 
-#include <QLibraryInfo>
 #include <QToolTip>
 #include <clocale>
 
@@ -28,9 +27,6 @@ Application::Peer::Peer(const Path& program, const Path& folder, bool onDesktop)
 }
 
 QWidget* Application::Peer::DialogParent() {
-    if (GreekDialogs && greekTexts_.isEmpty()) {
-        std::ignore = greekTexts_.load("qtbase_el", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
     removeTranslator(&greekTexts_);
     if (GreekDialogs) installTranslator(&greekTexts_);
     return MainWindow && MainWindow->Visible ? &MainWindow->Frame() : nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/Driver.h"
 #include "platform/sound/Audio.h"
 #include "platform/toolkit/Clock.h"
+#include "platform/toolkit/GreekDialogs.h"
 #include "platform/toolkit/Typeface.h"
 
 namespace zentrova {
@@ -49,7 +49,7 @@ public:
     std::function<void()> WhileWaiting;
 
 private:
-    QTranslator greekTexts_;
+    GreekDialogTexts greekTexts_;
 };
 
 template <typename Answer>

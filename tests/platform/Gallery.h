@@ -32,7 +32,7 @@ inline WindowDesign GalleryDesign() {
         {TextBox, {"Text"}, {"Panel"}, {2640, 1620, 1800, 264}, Plain, 8, "Ήχος"},
         {SpinButton, {"Spin"}, {"Panel"}, {4500, 1620, 216, 264}, Vertical},
         {GridBox, {"Grid"}, {"Panel"}, {120, 2040, 2700, 1176}},
-        {TextBox, {"Notes"}, {"Panel"}, {2940, 2040, 1500, 1176}, Wrap, 8, "Κύριε ἐκέκραξα, εισάκουσόν μου"},
+        {TextBox, {"Notes"}, {"Panel"}, {2940, 2040, 1500, 1176}, Wrap, 8, "Κύριε εκέκραξα, εισάκουσόν μου"},
         {Slider, {"Volume"}, {"Panel"}, {4560, 2040, 456, 1176}, Vertical, 8, "", "", {}, {}, {0, 10, 2, 1}},
         {Slider, {"Slider"}, {"Panel"}, {120, 3360, 2400, 300}, Plain, 8, "", "", {}, {}, {0, 100, 50, 10}},
         {ScrollBar, {"Bar"}, {"Panel"}, {2640, 3400, 2400, 180}, Plain, 8, "", "", {}, {}, {0, 255, 0}},

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/CodePage.h"
+#include "platform/Driver.h"
+#include "platform/Files.h"
+#include "support/Scratch.h"
+
+namespace zentrova {
+namespace {
+
+TEST(Files, NamesMatchInAnyLetterCase) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(MakeFolder(folder / "Work"));
+    ASSERT_TRUE(ReplaceFile(folder / "WORK" / "Ύμνος ά.Vos", {1}));
+    ASSERT_TRUE(ReplaceFile(folder / "work" / "ύμνος Ά.VOS", {2}));
+    EXPECT_EQ(ListFiles(folder / "wORK", ".vos"), std::vector({folder / "Work" / "Ύμνος ά.Vos"}));
+    EXPECT_EQ(ReadFile(folder / "work" / "ύμνος ά.vos"), Bytes({2}));
+    EXPECT_EQ(ReadFile(folder / "Work"), std::nullopt);
+}
+
+TEST(Files, AFailedReplacementLeavesTheOldFileAndNoDraft) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(ReplaceFile(folder / "score", {1, 2, 3}));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool replaced = ReplaceFile(folder / "score", Bytes(1000));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadFile(folder / "score"), Bytes({1, 2, 3}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
+}
+
+TEST(CodePage, GreekIsOneByteToALetter) {
+    EXPECT_EQ(Ansi("Άως ж"), "\xA2\xF9\xF2 ?");
+    EXPECT_EQ(Utf8("\xA2\xF9\xF2"), "Άως");
+}
+
+TEST(Programs, AnExeNameMeansOurOwnProgram) {
+    const ScratchFolder folder;
+    std::filesystem::create_symlink("/bin/true", folder / "Tirvo");
+    Application application(folder.Root());
+    EXPECT_TRUE(application.StartProgram(folder / "TIRVO.EXE"));
+    EXPECT_FALSE(application.StartProgram(folder / "Dravix.exe"));
+    EXPECT_TRUE(application.StartProgram("true"));
+    EXPECT_FALSE(application.StartProgram("true; true"));
+}
+
+}  // namespace
+}  // namespace zentrova

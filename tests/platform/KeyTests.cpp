@@ -1,0 +1,64 @@
+#include "Gallery.h"
+
+namespace zentrova {
+namespace {
+
+class Keys : public Gallery {
+protected:
+    Keys() {
+        window.KeyDown += [this](KeyEvent key) { previewed.push_back(key.Code); };
+        window.KeyPress += [this](char character) { typed += character; };
+    }
+
+    std::vector<Key> previewed;
+    std::string typed;
+};
+
+TEST_F(Keys, TheWindowSeesKeysFirstWhateverHasTheFocus) {
+    const std::vector keys{Key::Left, Key::Down, Key::Space, Key::Enter, Key::Escape, Key::Alt, Key::F2};
+    for (const char* name : {"Button", "List", "Slider", "Grid", "Page"}) {
+        The(name).SetFocus();
+        for (const Key key : keys) user.PressKey(key);
+        EXPECT_EQ(std::exchange(previewed, {}), keys) << name;
+        EXPECT_EQ(window.ActiveControl(), &The(name));
+    }
+}
+
+TEST_F(Keys, AFocusedTextBoxKeepsItsEditingKeys) {
+    auto& text = The<TextBox>("Text");
+    text.SetMaxLength(6);
+    user.Click(text);
+    Note(text.Change, "change");
+    user.PressKey(Key::A, Held::Ctrl);
+    user.Type("Ζώσα ωδή");
+    user.PressKey(Key::Backspace);
+    user.PressKey(Key::S, Held::Ctrl);
+    user.PressKey(Key::Escape);
+    EXPECT_EQ(text.Text(), Ansi("Ζώσα "));
+    EXPECT_EQ(Seen().size(), 7u);
+    EXPECT_EQ(previewed, std::vector({Key::S, Key::Escape}));
+    EXPECT_EQ(typed, "");
+}
+
+TEST_F(Keys, TypingArrivesInTheCodePageAndGreekLettersNameTheirKeys) {
+    user.Type("ψά1ж\n");
+    user.PressKey(Key::S, Held::Ctrl);
+    EXPECT_EQ(typed, Ansi("ψά1"));
+    EXPECT_EQ(previewed.front(), Key::C);
+}
+
+TEST_F(Keys, TheFocusLeavesAHiddenPanelAndIgnoresNoFocusButtons) {
+    The("Check").SetFocus();
+    Note(The("Check").LostFocus, "lost");
+    user.Click(The("Icon"));
+    EXPECT_TRUE(The("Check").HasFocus());
+    The("Panel").Hide();
+    The("Button").SetFocus();
+    user.PressKey(Key::Space);
+    EXPECT_EQ(Seen(), Events({"lost"}));
+    EXPECT_EQ(window.ActiveControl(), nullptr);
+    EXPECT_EQ(previewed, std::vector({Key::Space}));
+}
+
+}  // namespace
+}  // namespace zentrova
