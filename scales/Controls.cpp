@@ -86,8 +86,8 @@ constexpr ControlDesign Design[]{
     PictureButton(Command::RotateGenus, Entry, {1260, 804, 816, 504}, "scales-rotate"),
     PictureButton(Command::ShowStaff, Entry, {5244, 804, 504, 504}, "scales-staff"),
     {Kind::TextLabel, Id(Label::SignScale), Entry, {3012, 924, 1632, 432}, Wrap | Middle, 6.5},
-    {Kind::TextLabel, Id(Label::Letter), Entry, MartyriaPlace, Centred, 26, {}, {}, 0x004000},
-    {Kind::TextLabel, Id(Label::Sign), Entry, MartyriaPlace, Centred | Opaque | Border, 26, {}, {}, 0x800080, White},
+    {Kind::TextLabel, Id(Label::Letter), Entry, MartyriaPlace, Centred, 24, {}, {}, 0x004000},
+    {Kind::TextLabel, Id(Label::Sign), Entry, MartyriaPlace, Centred | Opaque | Border, 24, {}, {}, 0x800080, White},
 
     {.Kind = Kind::Slider, .Id = SpeedId, .Container = Main, .Bounds = {11688, 2256, 420, 1404},
      .Look = Vertical | NoFocus, .Range = {.Min = 10, .Max = 990, .Value = 350, .Tick = 100}},
@@ -96,7 +96,7 @@ constexpr ControlDesign Design[]{
     PictureButton(Command::Lock, Main, LockPlace, "scales-unlocked"),
 
     {Kind::GridBox, Id(Table::Intervals), Main, {72, 1680, 11796, 276}, NoFocus | Bold},
-    {Kind::GridBox, Id(Table::Structure), Main, {48, 1944, 31500, 204}, Hidden | NoFocus, 7, {}, {}, {}, 0x505050},
+    {Kind::GridBox, Id(Table::Structure), Main, {48, 1944, 31500, 204}, Hidden | NoFocus, 6.5, {}, {}, {}, 0x505050},
     {Kind::SpinButton, Id(Arrows::Intervals), Main, {11868, 1680, 348, 276}, NoFocus},
     {Kind::GridBox, Id(Table::Midi), Main, {60, 396, 12048, 804}, NoFocus},
     {Kind::GridBox, Id(Table::Degrees), Main, {60, 1392, 12048, 288}, NoFocus | Bold},
