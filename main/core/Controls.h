@@ -9,8 +9,8 @@ namespace zentrova {
 // clang-format off
 enum class Panel {
     Settings = 0, PaletteBand = 2, Aids = 3, Tools = 4, Reminder = 5, ScaleAndBase = 6, NoteBox = 7, Playback = 8,
-    PlaySettings = 9, LayoutValues = 10, Preferences = 11, TitleText = 12, Browser = 13, Costing = 14, RuleEditor = 15,
-    RuleText = 16, Chooser = 30, Message = 44, TabStrip = 98, Toolbar = 99,
+    PlaySettings = 9, LayoutValues = 10, SettingsTitle = 11, TitleText = 12, Browser = 13, Costing = 14,
+    RuleEditor = 15, RuleText = 16, Chooser = 30, Message = 44, TabStrip = 98, Toolbar = 99,
 };
 constexpr ControlId Id(Panel index) { return {"SPanel", static_cast<int>(index)}; }
 
@@ -74,11 +74,11 @@ enum class Legend {
 constexpr ControlId Id(Legend index) { return {"Label", static_cast<int>(index)}; }
 
 enum class Readout {
-    SettingMin = 0, SettingValue = 1, SettingMax = 2, ChannelCaption = 3, Speed = 4, Slow = 5, Fast = 6,
-    GapCaption = 7, GapMin = 8, GapMax = 9, MidiFile = 10, BrowserCode = 11, Units = 12, Pages = 13, Cost = 14,
-    Tax = 15, Total = 16, UnitsCaption = 17, PagesCaption = 18, CostCaption = 19, TaxCaption = 20, TotalCaption = 21,
-    PriceCaption = 22, RuleAmount = 23, Channel = 24, FileNamesCaption = 25, RuleAmountCaption = 26, Transpose = 28,
-    DocTitlesCaption = 29, Message = 44, PickUp = 55,
+    SettingMin = 0, SettingValue = 1, SettingMax = 2, ChannelCaption = 3, Speed = 4, VolumeCaption = 5,
+    TransposeCaption = 6, GapCaption = 7, GapMin = 8, GapMax = 9, MidiFile = 10, BrowserCode = 11, Units = 12,
+    Pages = 13, Cost = 14, Tax = 15, Total = 16, UnitsCaption = 17, PagesCaption = 18, CostCaption = 19,
+    TaxCaption = 20, TotalCaption = 21, PriceCaption = 22, RuleAmount = 23, Channel = 24, FileNamesCaption = 25,
+    RuleAmountCaption = 26, Transpose = 28, DocTitlesCaption = 29, Message = 44, PickUp = 55,
 };
 constexpr ControlId Id(Readout index) { return {"Labl", static_cast<int>(index)}; }
 
