@@ -36,6 +36,11 @@ void SendKey(QEvent::Type type, int key, Modifiers keys, const QString& text) {
     MainWindow().Keys.Route(QKeyEvent(type, key, ToolkitModifiers(keys), text));
 }
 
+void StrikeKey(int key, Modifiers keys, const QString& text) {
+    SendKey(QEvent::KeyPress, key, keys, text);
+    SendKey(QEvent::KeyRelease, key, keys, text);
+}
+
 QString TextOf(Key key, Modifiers keys) {
     if (key == Key::Space) return " ";
     const QChar letter(static_cast<char16_t>(key));
@@ -134,11 +139,15 @@ void Driver::PressKey(Key key, Modifiers keys) {
 }
 
 void Driver::Type(std::string_view utf8) {
-    for (const QChar character : QString::fromUtf8(utf8)) {
+    for (QChar character : QString::fromUtf8(utf8)) {
+        if (character.script() == QChar::Script_Greek) {
+            const QString parts = QString(character).normalized(QString::NormalizationForm_D);
+            character = parts.front();
+            if (parts.contains(Tonos)) StrikeKey(Qt::Key_Dead_Acute, Held::None, {});
+            if (parts.contains(Dialytika)) StrikeKey(Qt::Key_Dead_Diaeresis, Held::Shift, {});
+        }
         const int key = character == '\n' ? static_cast<int>(Qt::Key_Return) : character.toUpper().unicode();
-        const Modifiers keys{.Shift = character.isUpper()};
-        SendKey(QEvent::KeyPress, key, keys, character);
-        SendKey(QEvent::KeyRelease, key, keys, character);
+        StrikeKey(key, {.Shift = character.isUpper()}, character);
     }
 }
 

@@ -66,6 +66,7 @@ public:
     void KeyDown(Key key, Modifiers keys = {});
     void KeyUp(Key key, Modifiers keys = {});
     void PressKey(Key key, Modifiers keys = {});
+    // Greek accents are typed with their dead keys.
     void Type(std::string_view utf8);
     void RequestClose();
 

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -18,6 +19,7 @@ std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMod
     // The toolkit's own dialog matches the filter in any letter case, which the desktops' do not.
     QFileDialog dialog(Session().DialogParent(), ToQString(request.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::List);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(ToQString(request.Filter));
@@ -51,6 +53,8 @@ std::optional<FontStyle> AskForFont(const FontStyle& start) {
     QFontDialog dialog(Session().DialogParent());
     dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
     dialog.setCurrentFont(first);
+    // A score can be neither underlined nor struck out.
+    if (const auto* effect = dialog.findChild<QCheckBox*>()) effect->parentWidget()->hide();
     const double firstSize = dialog.currentFont().pointSizeF();
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QFont font = dialog.selectedFont();

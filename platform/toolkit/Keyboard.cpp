@@ -110,8 +110,6 @@ std::optional<bool> ServerLayoutIsGreek() {
 }
 
 QString Accents::Type(const QKeyEvent& press) {
-    constexpr QChar Tonos(0x301);
-    constexpr QChar Dialytika(0x308);
     if (press.key() == Qt::Key_Dead_Acute || press.key() == Qt::Key_Dead_Diaeresis) {
         const QChar accent = press.key() == Qt::Key_Dead_Acute ? Tonos : Dialytika;
         if (!pending_.contains(accent)) pending_.insert(accent == Tonos ? pending_.size() : 0, accent);

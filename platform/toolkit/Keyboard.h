@@ -16,6 +16,9 @@ int ToolkitKey(Key key);
 // Nothing where the display's server cannot be asked.
 std::optional<bool> ServerLayoutIsGreek();
 
+constexpr QChar Tonos(0x301);
+constexpr QChar Dialytika(0x308);
+
 // Puts the accents of dead keys on the next letter, whatever the desktop's locale and input method are.
 class Accents {
 public:

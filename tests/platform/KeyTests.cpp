@@ -41,9 +41,9 @@ TEST_F(Keys, AFocusedTextBoxKeepsItsEditingKeys) {
 }
 
 TEST_F(Keys, TypingArrivesInTheCodePageAndGreekLettersNameTheirKeys) {
-    user.Type("ψά1ж\n");
+    user.Type("ψάΐϋΏ1ж\n");
     user.PressKey(Key::S, Held::Ctrl);
-    EXPECT_EQ(typed, Ansi("ψά1"));
+    EXPECT_EQ(typed, Ansi("ψάΐϋΏ1"));
     EXPECT_EQ(previewed.front(), Key::C);
 }
 
