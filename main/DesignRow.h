@@ -39,12 +39,12 @@ constexpr ControlKind KindOf(Ticker) { return ControlKind::Timer; }
 constexpr double UsualSize = 8;
 constexpr double SmallSize = 7.5;
 
-constexpr Color DeskColor = Rgb(62, 72, 84);
+constexpr Color DeskColor = Rgb(72, 61, 55);
 constexpr Color PaperColor = Rgb(253, 251, 243);
 constexpr Color RubricColor = Rgb(168, 35, 31);
 constexpr Color LinkColor = Rgb(36, 82, 140);
-constexpr Color QuietColor = Rgb(96, 104, 114);
-constexpr Color BandColor = Rgb(222, 217, 204);
+constexpr Color QuietColor = Rgb(112, 102, 90);
+constexpr Color BandColor = Rgb(222, 212, 193);
 
 // A value shown in a box of its own.
 constexpr Style Boxed = Style::Opaque | Style::Border | Style::Centred | Style::Middle;

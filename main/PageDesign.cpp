@@ -1,4 +1,4 @@
-#include "PanelDesigns.h"
+#include "zera/PanelDesigns.h"
 
 namespace zentrova {
 namespace {

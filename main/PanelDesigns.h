@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesignRow.h"
+#include "zera/DesignRow.h"
 
 // The controls that lie directly on the main window, each with what it holds. Within each, the order is that of the
 // control-text files. Only numbers are given as texts here; the words come from data/texts/main-controls.txt.

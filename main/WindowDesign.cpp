@@ -1,8 +1,8 @@
-#include "WindowDesign.h"
+#include "zera/WindowDesign.h"
 
 #include <string>
 
-#include "PanelDesigns.h"
+#include "zera/PanelDesigns.h"
 
 namespace zentrova {
 namespace {
