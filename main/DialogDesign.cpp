@@ -75,7 +75,7 @@ DesignRow BrowserPanel() {
 DesignRow ToolsPanel() {
     return Row(Panel::Tools, {7800, 4008, 4008, 3108}, Dialog)
         .Holding({
-            Row(Choice::Tools, {166, 372, 3676, 2616}),
+            Row(Choice::Tools, {166, 372, 3676, 2616}, Plain, 9),
         });
 }
 

@@ -7,25 +7,26 @@ using enum Style;
 using Row = DesignRow;
 
 constexpr Color HintColor = Rgb(255, 244, 200);
+constexpr Color ChosenTabColor = Rgb(232, 200, 140);
 constexpr double NeumeSize = 30;
 
 Row NoteBox() {
     constexpr double MartyriaSize = 24;
-    return Row(Panel::NoteBox, {2400, 2400, 3120, 1176}, Hidden | Border)
+    return Row(Panel::NoteBox, {2400, 2400, 3384, 1176}, Hidden | Border)
         .Ground(PaperColor)
         .Holding({
-            Row(NoteLabel::EntryIndex, {1848, 924, 1248, 216}, Middle).Ink(QuietColor),
-            Row(NoteLabel::CharIndex, {636, 924, 1212, 216}, Middle).Ink(QuietColor),
-            Row(NoteLabel::Velocity, {1848, 492, 1248, 216}, Middle),
-            Row(NoteLabel::Duration, {636, 492, 1212, 216}, Middle),
-            Row(NoteLabel::ScaleDegree, {636, 276, 1212, 216}, Middle),
-            Row(NoteLabel::Pitch, {1848, 276, 1248, 216}, Middle),
+            Row(NoteLabel::EntryIndex, {1956, 924, 1404, 216}, Middle, SmallSize).Ink(QuietColor),
+            Row(NoteLabel::CharIndex, {636, 924, 1320, 216}, Middle, SmallSize).Ink(QuietColor),
+            Row(NoteLabel::Velocity, {1956, 492, 1404, 216}, Middle),
+            Row(NoteLabel::Duration, {636, 492, 1320, 216}, Middle),
+            Row(NoteLabel::ScaleDegree, {636, 276, 1320, 216}, Middle),
+            Row(NoteLabel::Pitch, {1956, 276, 1404, 216}, Middle),
             Row(NoteLabel::Degree, {24, 780, 564, 336}, Centred | Middle, 11),
             Row(NoteLabel::Sign, {132, -120, 0, 0}, AutoSize, MartyriaSize).Ink(RubricColor),
             Row(NoteLabel::Letter, {132, -120, 0, 0}, AutoSize, MartyriaSize).Ink(RubricColor),
-            Row(NoteLabel::Heading, {588, 12, 2520, 240}, Opaque | Centred | Middle, 8.5).Ground(BandColor),
-            Row(NoteLabel::Steps, {636, 708, 1212, 216}, Middle),
-            Row(NoteLabel::PitchShift, {1848, 708, 1248, 216}, Middle),
+            Row(NoteLabel::Heading, {588, 12, 2784, 240}, Opaque | Centred | Middle, 8.5).Ground(BandColor),
+            Row(NoteLabel::Steps, {636, 708, 1320, 216}, Middle),
+            Row(NoteLabel::PitchShift, {1956, 708, 1404, 216}, Middle),
         });
 }
 
@@ -33,7 +34,7 @@ Row TabStrip() {
     const auto header = [](PaletteHeader which, Style look) {
         constexpr int Width = 3964;
         return Row(which, {Width * static_cast<int>(which), 0, Width, 312}, look | Centred | Middle, 9)
-            .Ground(PaperColor);
+            .Ground(ChosenTabColor);
     };
     return Row(Panel::TabStrip, {0, 0, 11892, 312})
         .Ground(BandColor)

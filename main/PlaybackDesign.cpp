@@ -56,7 +56,7 @@ DesignRow PlaybackPanel() {
             TransportGroup(),
             Row(Stepper::Transpose, {1464, 2124, 192, 264}, Vertical),
             Row(Readout::Transpose, {1104, 2124, 348, 264}, Boxed).Text("0").Ground(White),
-            Row(Readout::MidiFile, {4716, 468, 1368, 336}, Boxed, SmallSize).Ink(QuietColor),
+            Row(Readout::MidiFile, {4716, 468, 1368, 336}, Centred | Middle).Ink(QuietColor),
             Row(Frame::Martyriae, {2220, 2460, 1896, 1212})
                 .Holding({
                     Line(Check::BreathPauses, 3),
@@ -87,8 +87,8 @@ DesignRow PlaybackPanel() {
 DesignRow PlaySettingsPanel() {
     return Row(Panel::PlaySettings, {4776, 2700, 2940, 1956}, Dialog)
         .Holding({
-            Row(Choice::PlaySettings, {96, 336, 2748, 1008}, Plain, SmallSize),
-            Row(Fader::PlaySetting, {96, 1392, 2748, 288}).Range({0, 100, 0, 10}),
+            Row(Choice::PlaySettings, {96, 336, 2748, 948}, Plain, SmallSize),
+            Row(Fader::PlaySetting, {96, 1368, 2748, 288}).Range({0, 100, 0, 10}),
             Row(Readout::SettingMax, {2244, 1680, 600, 216}, RightAligned).Ink(QuietColor),
             Row(Readout::SettingValue, {1116, 1680, 708, 216}, Centred | Bold),
             Row(Readout::SettingMin, {96, 1680, 600, 216}).Ink(QuietColor),
