@@ -1,0 +1,131 @@
+#include "support/VirtualDesktop.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zentrova {
+namespace {
+
+std::span<const std::byte> MapFile(const Path& file) {
+    const std::size_t size = std::filesystem::file_size(file);
+    const int descriptor = open(file.c_str(), O_RDONLY);
+    const void* start = mmap(nullptr, size, PROT_READ, MAP_SHARED, descriptor, 0);
+    close(descriptor);
+    if (start == MAP_FAILED) throw std::runtime_error("cannot see the virtual screen");
+    return {static_cast<const std::byte*>(start), size};
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop(int width, int height)
+    : width_(width),
+      server_({"Xvfb", "-displayfd", "1", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24", "-fbdir",
+               folder_.Root(), "-nolisten", "tcp", "-noreset", "-nocursor"}),
+      display_(":" + server_.ReadLine()) {
+    if (display_ == ":") throw std::runtime_error("Xvfb did not start");
+    // The server keeps its screen in a picture file that ends with the pixels.
+    screenFile_ = MapFile(folder_ / "Xvfb_screen0");
+    pixels_ = reinterpret_cast<const std::uint32_t*>(screenFile_.last(sizeof(*pixels_) * width * height).data());
+
+    windowManager_ = Start({"openbox", "--startup", "echo ready"});
+    if (windowManager_->ReadLine() != "ready") throw std::runtime_error("the window manager did not start");
+}
+
+VirtualDesktop::~VirtualDesktop() {
+    munmap(const_cast<std::byte*>(screenFile_.data()), screenFile_.size());
+}
+
+Words VirtualDesktop::Settings() const {
+    return {"DISPLAY=" + display_,
+            "QT_QPA_PLATFORM=xcb",
+            "LC_ALL=C.UTF-8",
+            "HOME=" + folder_.Root().string(),
+            "XDG_RUNTIME_DIR=" + folder_.Root().string(),
+            "SDL_AUDIODRIVER=disk",
+            "SDL_DISKAUDIOFILE=" + SoundFile().string()};
+}
+
+std::unique_ptr<Process> VirtualDesktop::Start(const Words& command) const {
+    return std::make_unique<Process>(command, Settings());
+}
+
+std::string VirtualDesktop::Xdotool(const Words& words) const {
+    Words command{"sh", "-c", "exec xdotool \"$@\" 2>/dev/null", "xdotool"};
+    command.insert(command.end(), words.begin(), words.end());
+    const auto tool = Start(command);
+    std::string output;
+    for (std::string line; !(line = tool->ReadLine()).empty();) output += (output.empty() ? "" : " ") + line;
+    return output;
+}
+
+void VirtualDesktop::MoveTo(Point at) const {
+    Xdotool({"mousemove", std::to_string(at.X), std::to_string(at.Y)});
+}
+
+void VirtualDesktop::Click(Point at, MouseButton button) const {
+    MoveTo(at);
+    Xdotool({"click", button == MouseButton::Left ? "1" : "3"});
+}
+
+void VirtualDesktop::Keys(const Words& keys) const {
+    Words words{"key"};
+    words.insert(words.end(), keys.begin(), keys.end());
+    Xdotool(words);
+}
+
+void VirtualDesktop::Type(const std::string& utf8) const {
+    Xdotool({"type", utf8});
+}
+
+void VirtualDesktop::UseLayout(const std::string& layout) const {
+    Start({"setxkbmap", layout})->ReadLine();
+}
+
+std::string VirtualDesktop::ActiveProgram() const {
+    std::error_code gone;
+    return std::filesystem::read_symlink("/proc/" + Xdotool({"getactivewindow", "getwindowpid"}) + "/exe", gone).filename();
+}
+
+Rect VirtualDesktop::ActiveWindow() const {
+    // The corner is found by putting the mouse on it, as the reported position counts the window's frame twice.
+    const std::string facts = Xdotool({"getactivewindow", "mousemove", "--window", "%1", "0", "0"}) +
+                              Xdotool({"getmouselocation"}) + " " + Xdotool({"getactivewindow", "getwindowgeometry", "--shell"});
+    const auto number = [&](const std::string& name) { return std::stoi(facts.substr(facts.find(name) + name.size())); };
+    return {number("x:"), number("y:"), number("WIDTH="), number("HEIGHT=")};
+}
+
+std::string VirtualDesktop::ActiveTitle() const {
+    return Xdotool({"getactivewindow", "getwindowname"});
+}
+
+Color VirtualDesktop::ColorAt(Point at) const {
+    const std::uint32_t pixel = static_cast<const volatile std::uint32_t*>(pixels_)[at.Y * width_ + at.X];
+    return Rgb(Blue(pixel), Green(pixel), Red(pixel));
+}
+
+int VirtualDesktop::CountPixels(Rect area, const std::function<bool(Color)>& matches) const {
+    int count = 0;
+    for (int y = area.Top; y < area.Bottom(); ++y) {
+        for (int x = area.Left; x < area.Right(); ++x) count += matches(ColorAt({x, y})) ? 1 : 0;
+    }
+    return count;
+}
+
+std::size_t VirtualDesktop::Fingerprint(Rect area) const {
+    std::size_t print = 0;
+    CountPixels(area, [&print](Color color) { return print = print * 31 + color; });
+    return print;
+}
+
+Rect DesignedPlace(const WindowDesign& design, ControlId control) {
+    const auto row = std::ranges::find(design.Controls, control, &ControlDesign::Id);
+    if (row == design.Controls.end()) return {};
+    const Rect container = DesignedPlace(design, row->Container);
+    return {container.Left + row->Bounds.Left, container.Top + row->Bounds.Top, row->Bounds.Width, row->Bounds.Height};
+}
+
+}  // namespace zentrova

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/Input.h"
+#include "platform/Window.h"
+#include "support/Process.h"
+#include "support/Scratch.h"
+
+namespace zentrova {
+
+// A real X server with a window manager, on which installed programs run and get real mouse and key events. What they
+// would play is written to a file. Points are the display's pixels.
+class VirtualDesktop {
+public:
+    VirtualDesktop(int width, int height);
+    ~VirtualDesktop();
+
+    std::unique_ptr<Process> Start(const Words& command) const;
+    // Runs xdotool to its end, and gives what it prints.
+    std::string Xdotool(const Words& words) const;
+
+    void MoveTo(Point at) const;
+    void Click(Point at, MouseButton button = MouseButton::Left) const;
+    void Keys(const Words& keys) const;
+    void Type(const std::string& utf8) const;
+    void UseLayout(const std::string& layout) const;
+
+    // The file name of the program whose window has the focus, and where that window lies.
+    std::string ActiveProgram() const;
+    Rect ActiveWindow() const;
+    std::string ActiveTitle() const;
+
+    Color ColorAt(Point at) const;
+    int CountPixels(Rect area, const std::function<bool(Color)>& matches) const;
+    // Tells one look of an area from another.
+    std::size_t Fingerprint(Rect area) const;
+
+    // 16-bit stereo, as the last program to open the device wrote it.
+    Path SoundFile() const { return folder_ / "sound.raw"; }
+
+private:
+    Words Settings() const;
+
+    ScratchFolder folder_;
+    int width_;
+    Process server_;
+    std::string display_;
+    std::unique_ptr<Process> windowManager_;
+    std::span<const std::byte> screenFile_;
+    const std::uint32_t* pixels_ = nullptr;
+};
+
+// Where a control of a design lies on the design's own screen, in twips, while nobody has moved it.
+Rect DesignedPlace(const WindowDesign& design, ControlId control);
+
+}  // namespace zentrova
