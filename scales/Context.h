@@ -4,7 +4,7 @@
 #include "platform/Application.h"
 #include "scales/LanguageTexts.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // The program's surroundings: the desktop, the program folder and the language.
 struct Context {
@@ -17,4 +17,4 @@ struct Context {
     }
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

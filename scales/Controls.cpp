@@ -2,7 +2,7 @@
 
 #include "scales/Staff.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 using Kind = ControlKind;
@@ -149,4 +149,4 @@ void PickCell(GridBox& grid, int column) {
     grid.SelectColumns(column, column);
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -4,7 +4,7 @@
 #include "platform/Window.h"
 
 // The controls of the scales window. The numbers are the indices by which the language files know them.
-namespace zentrova {
+namespace zentrova::scales {
 
 enum class Panel { Main = 21, Entry, Study };
 enum class Table { Intervals, Degrees, Midi, Structure };
@@ -78,4 +78,4 @@ void ShapeGrid(GridBox& grid, int rows, int headingWidth, int cells);
 // Makes a cell of a one-row grid the current one, highlighted although the grid never has the keyboard focus.
 void PickCell(GridBox& grid, int column);
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -1,6 +1,6 @@
 #include "scales/DegreeGrid.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 DegreeGrid::DegreeGrid(const LanguageTexts& texts, GridBox& grid, ScalePlayer& player, StructureGrid& structure,
                        StudyPanel& study, MartyriaPicker& martyria)
@@ -33,4 +33,4 @@ void DegreeGrid::Release() {
     martyria_.ShowDegree(range.First);
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -5,7 +5,7 @@
 #include "scales/StructureGrid.h"
 #include "scales/StudyPanel.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // The grid of degrees, where the user picks what to hear and sets the base.
 class DegreeGrid {
@@ -25,4 +25,4 @@ private:
     MartyriaPicker& martyria_;
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -1,6 +1,6 @@
 #include "scales/GenusPanel.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 constexpr std::array IntervalButtons{Command::FirstInterval, Command::SecondInterval, Command::ThirdInterval};
@@ -63,4 +63,4 @@ void GenusPanel::Write(std::span<const int> values) {
     if (!book_.Locked()) intervals_.Edit(Overwritten(book_.Shown, book_.SelInterval, values));
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

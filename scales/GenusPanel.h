@@ -2,7 +2,7 @@
 
 #include "scales/IntervalGrid.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // The genus list, and the buttons that write its intervals and the tone into the scale.
 class GenusPanel {
@@ -24,4 +24,4 @@ private:
     bool withTone_ = true;
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

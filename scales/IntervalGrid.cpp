@@ -1,6 +1,6 @@
 #include "scales/IntervalGrid.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 enum PitchRow { MidiRow, DeviationRow, NameRow, PitchRowCount };
@@ -72,4 +72,4 @@ void IntervalGrid::Rotate(IntervalRow (*rotated)(IntervalRow)) {
     study_.Redraw();
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

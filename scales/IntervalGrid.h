@@ -3,7 +3,7 @@
 #include "scales/StructureGrid.h"
 #include "scales/StudyPanel.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // The interval grid's background while any degree lies off its equal-tempered note.
 constexpr Color MicrotonalColor = 0xA090A0;
@@ -31,4 +31,4 @@ private:
     GridBox& pitches_;
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

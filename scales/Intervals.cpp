@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 constexpr int NarrowestInterval = 4;
@@ -66,4 +66,4 @@ Genus RotateGenus(Genus genus) {
     return {genus[2], genus[0], genus[1]};
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

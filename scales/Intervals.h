@@ -7,7 +7,7 @@
 #include "common/ScalesFile.h"
 
 // The intervals of a scale as they are edited, and the genera that supply them. All are in moria.
-namespace zentrova {
+namespace zentrova::scales {
 
 constexpr int IntervalCount = DegreeCount - 1;
 constexpr int ToneMoria = 12;
@@ -52,4 +52,4 @@ Genus StepGenus(Genus genus, int place);
 // The last interval becomes the first.
 Genus RotateGenus(Genus genus);
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -2,7 +2,7 @@
 
 #include "common/Settings.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 // Whether the file was there and every line had its number.
@@ -37,4 +37,4 @@ LanguageTexts LoadLanguageTexts(const Folders& folders) {
     return texts;
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

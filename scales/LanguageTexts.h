@@ -6,7 +6,7 @@
 #include "common/Folders.h"
 #include "common/TextTable.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 enum class FormText {
     DeviationHeading = 1,
@@ -45,4 +45,4 @@ struct LanguageTexts {
 // In the language of the settings file. Of a damaged text file the sound lines are kept.
 LanguageTexts LoadLanguageTexts(const Folders& folders);
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[]) {
     zentrova::Application application(argc, argv);
-    zentrova::Tirvofrm window(application);
+    zentrova::scales::Tirvofrm window(application);
     if (std::ranges::count(application.Arguments(), "--export-control-texts") > 0) {
         return window.WriteControlTexts() ? EXIT_SUCCESS : EXIT_FAILURE;
     }

@@ -2,7 +2,7 @@
 
 #include "common/Text.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 MartyriaPicker::MartyriaPicker(const ScalesControls& controls, ScaleBook& book) : controls_(controls), book_(book) {
     controls.Spin(Arrows::Signs).SpinUp += [this] { Offer(true); };
@@ -37,4 +37,4 @@ void MartyriaPicker::SetGenos(int scale) {
     controls_.Lab(Label::SignScale).SetCaption(book_.Name(scale));
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -3,7 +3,7 @@
 #include "scales/Controls.h"
 #include "scales/ScaleBook.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // Shows a degree's martyria, offers the signs that other scales give the degree, and stores the one clicked.
 class MartyriaPicker {
@@ -28,4 +28,4 @@ private:
     int sign_ = 0;
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -2,7 +2,7 @@
 
 #include "scales/Structure.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 // The entry of each of a record's arrays that holds a setting instead of a degree.
@@ -103,4 +103,4 @@ int NextSignScale(int scale, bool upward) {
     return upward ? FirstSignScale : LastSignScale;
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

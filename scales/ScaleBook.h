@@ -4,7 +4,7 @@
 
 #include "scales/Intervals.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 constexpr int MaxScales = 33;
 // The degrees that the user can make a base; a stored base may be one lower.
@@ -56,4 +56,4 @@ std::string WithoutLastLetter(std::string name);
 // The next scale, in a circle, among those that have martyria signs of their own.
 int NextSignScale(int scale, bool upward);
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -4,7 +4,7 @@
 
 #include "platform/Files.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 ScaleList::ScaleList(const Context& context, const ScalesControls& controls, ScaleBook& book)
     : context_(context),
@@ -103,4 +103,4 @@ void ScaleList::ShowHeading() {
     panel.SetCaption(panel.Tag() + "     " + book_.Name(book_.CurScale));
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

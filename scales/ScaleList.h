@@ -4,7 +4,7 @@
 #include "scales/Controls.h"
 #include "scales/ScaleBook.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // The list of scales: reading and saving them, and choosing, adding, naming and locking one.
 class ScaleList {
@@ -34,4 +34,4 @@ private:
     Path file_;
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

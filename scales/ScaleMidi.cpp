@@ -2,7 +2,7 @@
 
 #include "common/MidiBytes.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 constexpr int Velocity = 64;
@@ -35,4 +35,4 @@ std::optional<int> DegreeHeard(DegreeRange range, int step) {
     return degree;
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -4,7 +4,7 @@
 
 #include "common/ScalesFile.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // General MIDI programs, counted from 0.
 enum class Instrument { Organ = 19, Cello = 42, Clarinet = 71 };
@@ -21,4 +21,4 @@ Bytes ScaleMidi(const ScaleRecord& scale, DegreeRange range, Instrument instrume
 // The degree heard after that many others; nothing once the range is over.
 std::optional<int> DegreeHeard(DegreeRange range, int step);
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

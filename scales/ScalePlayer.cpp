@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 // Milliseconds by which a tick of the highlight is shorter than a degree.
@@ -62,4 +62,4 @@ void ScalePlayer::Highlight() {
     }
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

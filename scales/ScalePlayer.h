@@ -5,7 +5,7 @@
 #include "scales/ScaleBook.h"
 #include "scales/ScaleMidi.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // Plays degrees of the current scale, and moves the degree grid's highlight along with them.
 class ScalePlayer {
@@ -27,4 +27,4 @@ private:
     int step_ = 0;
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

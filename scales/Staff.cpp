@@ -1,6 +1,6 @@
 #include "scales/Staff.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 constexpr int LowestNote = 35;
@@ -63,4 +63,4 @@ void Πεντάγραμο(Surface& staff, const ScaleRecord& scale, const Langua
     }
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

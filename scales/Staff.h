@@ -7,7 +7,7 @@
 #include "scales/LanguageTexts.h"
 
 // A scale in Western notation.
-namespace zentrova {
+namespace zentrova::scales {
 
 // The staff is measured in hundredths: of a degree's width across, and of a step, from a line to the next space,
 // upward.
@@ -31,4 +31,4 @@ std::optional<StaffNote> StaffTable(int note);
 // Draws the notes, then their labels. It stops at the first note that has no place on the staff.
 void Πεντάγραμο(Surface& staff, const ScaleRecord& scale, const LanguageTexts& texts);
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

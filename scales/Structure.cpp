@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 constexpr int TetrachordMoria = 30;
@@ -68,4 +68,4 @@ int FirstPassingSystem(const IntervalRow& intervals, int base) {
     return system;
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -6,7 +6,7 @@
 
 // The structure test lays the tetrachords, pentachords and tones of a system over a scale's intervals, outward from
 // its base degree.
-namespace zentrova {
+namespace zentrova::scales {
 
 enum class GroupKind { Tetrachord, Pentachord, DisjunctiveTone, AddedTone };
 
@@ -45,4 +45,4 @@ bool Passes(const std::vector<Group>& groups);
 // The last system when none passes.
 int FirstPassingSystem(const IntervalRow& intervals, int base);
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

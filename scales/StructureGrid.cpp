@@ -2,7 +2,7 @@
 
 #include "scales/Structure.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 constexpr int GroupColumns = 19;
@@ -94,4 +94,4 @@ void StructureGrid::ApplySystem() {
     grid_.Show();
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

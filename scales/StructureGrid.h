@@ -4,7 +4,7 @@
 #include "scales/LanguageTexts.h"
 #include "scales/ScaleBook.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 constexpr Color PassColor = 0xC0FFC0;
 constexpr Color FailColor = 0xC0C0FF;
@@ -32,4 +32,4 @@ private:
     ListBox& systems_;
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -2,7 +2,7 @@
 
 #include "scales/Intervals.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 constexpr int RowPitch = 120;
@@ -88,4 +88,4 @@ void Study1024(Surface& chart, const ScaleTable& table, const LanguageTexts& tex
     }
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

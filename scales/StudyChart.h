@@ -5,7 +5,7 @@
 #include "scales/LanguageTexts.h"
 
 // All the scales at once: each is a row of bars, one for each interval, so that equal pitches stand one above another.
-namespace zentrova {
+namespace zentrova::scales {
 
 // Where the first bar of the first row begins.
 constexpr Point ChartOrigin{1560, 240};
@@ -27,4 +27,4 @@ int DegreeAt(int x);
 // The names are printed in the given font, and the headings in its face.
 void Study1024(Surface& chart, const ScaleTable& table, const LanguageTexts& texts, const FontStyle& font);
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

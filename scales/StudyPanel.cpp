@@ -2,7 +2,7 @@
 
 #include "scales/StudyChart.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 // The panel's caption above the chart, and its margin below.
@@ -68,4 +68,4 @@ void StudyPanel::PlaceCursor(int x) {
     controls_.Shape1(Mark::Heading).SetLeft(HeadingFrameX(x));
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

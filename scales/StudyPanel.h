@@ -4,7 +4,7 @@
 #include "scales/LanguageTexts.h"
 #include "scales/ScaleBook.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // The chart of all the scales, and the marks that follow the mouse over it.
 class StudyPanel {
@@ -36,4 +36,4 @@ private:
     int studyColumn_ = 1;
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

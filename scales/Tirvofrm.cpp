@@ -4,7 +4,7 @@
 #include "platform/Files.h"
 #include "scales/Staff.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 constexpr const char* ControlTextFileName = "Tirvoctrls.DAT";
@@ -86,4 +86,4 @@ void Tirvofrm::End() {
     context_.App.Quit();
 }
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

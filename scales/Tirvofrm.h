@@ -4,7 +4,7 @@
 #include "scales/GenusPanel.h"
 #include "scales/ScaleList.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // The window of the scales program. It is made with its language's texts and without scales.
 class Tirvofrm {
@@ -40,4 +40,4 @@ private:
     GenusPanel genus_{controls_, book_, intervals_};
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

@@ -8,7 +8,7 @@
 #include "platform/Files.h"
 
 // A long run: ZENTROVA_EVENTS=200000 scales_tests --gtest_filter='RandomUse.*'
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 int EventCount() {
@@ -139,4 +139,4 @@ TEST_F(RandomUse, SurvivesDamagedFiles) {
 }
 
 }  // namespace
-}  // namespace zentrova
+}  // namespace zentrova::scales

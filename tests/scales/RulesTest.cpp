@@ -6,7 +6,7 @@
 #include "scales/Structure.h"
 #include "scales/StudyChart.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 using testing::ElementsAre;
@@ -132,4 +132,4 @@ TEST(StudyChart, TheMouseBeyondTheBarsPointsAtTheNearest) {
 }
 
 }  // namespace
-}  // namespace zentrova
+}  // namespace zentrova::scales

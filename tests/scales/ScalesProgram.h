@@ -6,7 +6,7 @@
 #include "scales/Tirvofrm.h"
 #include "support/Scratch.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 
 // The scales program on a program folder of its own, with a driver for its user.
 struct ScalesProgram {
@@ -22,4 +22,4 @@ struct ScalesProgram {
     const ScaleBook& Book() const { return Form->Book(); }
 };
 
-}  // namespace zentrova
+}  // namespace zentrova::scales

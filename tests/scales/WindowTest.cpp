@@ -6,7 +6,7 @@
 #include "scales/Structure.h"
 #include "scales/StudyChart.h"
 
-namespace zentrova {
+namespace zentrova::scales {
 namespace {
 
 using testing::ElementsAre;
@@ -243,4 +243,4 @@ TEST_F(Scales, TheGeneratorGivesBackEachLanguagesFile) {
 }
 
 }  // namespace
-}  // namespace zentrova
+}  // namespace zentrova::scales
