@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <random>
-
 #include "ScalesProgram.h"
 #include "common/Settings.h"
 #include "platform/Files.h"
+#include "support/Dice.h"
 
-// A long run: ZENTROVA_EVENTS=200000 scales_tests --gtest_filter='RandomUse.*'
 namespace zentrova::scales {
 namespace {
 
 int EventCount() {
-    const char* count = std::getenv("ZENTROVA_EVENTS");
-    return count != nullptr ? LeadingInteger(count) : 4000;
+    return RunSetting("ZENTROVA_EVENTS", 4000);
 }
 
 class RandomUse : public testing::Test, public ScalesProgram {
 protected:
-    int Below(int limit) { return static_cast<int>(random_() % std::max(limit, 1)); }
+    int Below(int limit) { return dice.Between(0, std::max(limit, 1) - 1); }
 
     void Use(int events) {
         for (int event = 0; event < events && !HasFailure(); ++event) {
@@ -36,13 +32,7 @@ protected:
         ASSERT_EQ(saved.Scales, Book().Scales);
     }
 
-    Bytes Mutated(Bytes content) {
-        if (Below(4) == 0) content.resize(Below(static_cast<int>(content.size()) * 5 / 4));
-        for (int changes = Below(Below(2) == 0 ? 5 : 400); changes > 0 && !content.empty(); --changes) {
-            content[Below(static_cast<int>(content.size()))] = static_cast<std::uint8_t>(Below(256));
-        }
-        return content;
-    }
+    Dice dice;
 
 private:
     static constexpr std::array Buttons{MouseButton::Left, MouseButton::Right, MouseButton::Middle};
@@ -94,7 +84,6 @@ private:
         }
     }
 
-    std::mt19937 random_{1881};
     std::array<bool, Buttons.size() + 1> held_{};
 };
 
@@ -124,7 +113,7 @@ TEST_F(RandomUse, SurvivesDamagedFiles) {
     }
     for (int done = 0; done < EventCount() && !HasFailure(); done += eventsPerStart) {
         for (const auto& [file, content] : files) {
-            Bytes damaged = file == ScalesPath || Below(4) == 0 ? Mutated(content) : content;
+            Bytes damaged = file == ScalesPath || Below(4) == 0 ? dice.Mutated(content) : content;
             // The count of scales is one byte among thousands, but it matters most.
             constexpr std::size_t countByte = 92;
             if (file == ScalesPath && damaged.size() > countByte && Below(4) == 0) {
