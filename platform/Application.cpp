@@ -4,7 +4,7 @@
 #include <QTime>
 
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 

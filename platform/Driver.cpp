@@ -1,15 +1,15 @@
 #include "platform/Driver.h"
 
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/WindowPeer.h"
 
 namespace zentrova {
 namespace {
 
 WindowPeer& MainWindow() {
-    if (!Session().MainWindow) qFatal("There is no window to drive.");
-    return *Session().MainWindow;
+    if (!Toolkit().MainWindow) qFatal("There is no window to drive.");
+    return *Toolkit().MainWindow;
 }
 
 Qt::MouseButton ToolkitButton(MouseButton button) {
@@ -80,7 +80,7 @@ Driver::Driver(Application&) : peer_(std::make_unique<Peer>()) {}
 Driver::~Driver() = default;
 
 DesktopRecord& Driver::Desktop() {
-    return Session().Record;
+    return Toolkit().Record;
 }
 
 void Driver::MoveTo(const Control& control, Point at, Modifiers keys) {
@@ -156,11 +156,11 @@ void Driver::RequestClose() {
 }
 
 void Driver::Advance(int milliseconds) {
-    Session().Time.Advance(milliseconds);
+    Toolkit().Time.Advance(milliseconds);
 }
 
 void Driver::WhileWaiting(std::function<void()> act) {
-    Session().WhileWaiting = std::move(act);
+    Toolkit().WhileWaiting = std::move(act);
 }
 
 void Driver::Repaint() {
@@ -186,8 +186,8 @@ bool Driver::SaveScreenshot(const Path& png) {
 }
 
 void Driver::SetDisplaySize(int width, int height) {
-    Session().PretendedDisplay = {width, height};
-    if (Session().MainWindow) MainWindow().FitDisplay();
+    Toolkit().PretendedDisplay = {width, height};
+    if (Toolkit().MainWindow) MainWindow().FitDisplay();
 }
 
 }  // namespace zentrova

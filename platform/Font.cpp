@@ -1,17 +1,17 @@
 #include "platform/Font.h"
 
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
 #include "platform/toolkit/SharedFont.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 
 int TextWidth(std::string_view text, const FontStyle& style) {
-    return Nearest(Session().Faces.Find(style).Width(text) * EmTwips(style));
+    return Nearest(Toolkit().Faces.Find(style).Width(text) * EmTwips(style));
 }
 
 int TextHeight(const FontStyle& style) {
-    return Nearest(Session().Faces.Find(style).Height() * EmTwips(style));
+    return Nearest(Toolkit().Faces.Find(style).Height() * EmTwips(style));
 }
 
 Font::Font(FontStyle style) : shared_(std::make_shared<Shared>(Shared{std::move(style)})) {}

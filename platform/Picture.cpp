@@ -6,7 +6,7 @@
 #include "platform/Files.h"
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 namespace {
@@ -21,7 +21,7 @@ QSizeF SizeOf(Picture::Shared* shared) {
 
 void Picture::Shared::Load() {
     if (Name.empty()) return;
-    const Path file = Session().Folder / "Lib" / "Pictures" / (std::exchange(Name, {}) + ".svg");
+    const Path file = Toolkit().Folder / "Lib" / "Pictures" / (std::exchange(Name, {}) + ".svg");
     if (!FileExists(file)) return;
     const auto drawing = std::make_shared<QSvgRenderer>(ToFileName(OnDisk(file)));
     if (!drawing->isValid()) return;
@@ -50,7 +50,7 @@ Picture::Picture(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
 Picture Picture::Named(std::string_view name) {
     if (name.empty()) return {};
-    Picture& picture = Session().Pictures[std::string(name)];
+    Picture& picture = Toolkit().Pictures[std::string(name)];
     if (!picture.shared_) picture.shared_ = std::make_shared<Shared>(Shared{std::string(name)});
     return picture;
 }

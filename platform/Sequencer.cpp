@@ -4,7 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/toolkit/ButtonRow.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 namespace {
@@ -20,7 +20,7 @@ std::vector<Symbol> TransportSymbols() {
 }
 
 Audio& Music() {
-    return Session().Sound;
+    return Toolkit().Sound;
 }
 
 class SequencerPeer : public ButtonRow {
@@ -120,9 +120,9 @@ private:
     bool notify_ = false;
     std::optional<int> to_;
     int interval_ = 0;
-    Alarm status_{Session().Time, [this] { Events().StatusUpdate(); }};
-    Alarm watch_{Session().Time, [this] { WatchForEnd(); }};
-    Alarm done_{Session().Time, [this] { RaiseDone(); }};
+    Alarm status_{Toolkit().Time, [this] { Events().StatusUpdate(); }};
+    Alarm watch_{Toolkit().Time, [this] { WatchForEnd(); }};
+    Alarm done_{Toolkit().Time, [this] { RaiseDone(); }};
 };
 
 }  // namespace

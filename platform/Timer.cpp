@@ -1,7 +1,7 @@
 #include "platform/Timer.h"
 
 #include "platform/toolkit/ControlPeer.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 namespace {
@@ -21,7 +21,7 @@ public:
 
 private:
     int interval_ = 0;
-    Alarm alarm_{Session().Time, [this] {
+    Alarm alarm_{Toolkit().Time, [this] {
                      if (Enabled) static_cast<Timer*>(Owner)->Tick();
                  }};
 };

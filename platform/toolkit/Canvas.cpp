@@ -1,7 +1,7 @@
 #include "platform/toolkit/Canvas.h"
 
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 namespace {
@@ -23,7 +23,7 @@ void Canvas::Text(std::string_view text, QPointF corner, const FontStyle& font, 
     const QPointF place = corner * scale_;
     if (place != WithinReach(place)) return;
     painter_.setPen(color);
-    Session().Faces.Find(font).Draw(painter_, text, place, EmTwips(font) * scale_);
+    Toolkit().Faces.Find(font).Draw(painter_, text, place, EmTwips(font) * scale_);
 }
 
 void Canvas::Line(QPointF from, QPointF to, const QColor& color, Dash dash) {
@@ -97,7 +97,7 @@ void Canvas::Stroke(QPointF from, QPointF to, const QColor& color, Dash dash) {
 }
 
 QRectF TextInk(std::string_view text, QPointF corner, const FontStyle& font) {
-    const QRectF ink = Session().Faces.Find(font).Ink(text);
+    const QRectF ink = Toolkit().Faces.Find(font).Ink(text);
     return {corner + ink.topLeft() * EmTwips(font), ink.size() * EmTwips(font)};
 }
 

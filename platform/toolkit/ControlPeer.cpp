@@ -1,9 +1,9 @@
 #include "platform/toolkit/ControlPeer.h"
 
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
 #include "platform/toolkit/SharedFont.h"
 #include "platform/toolkit/Theme.h"
+#include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/WindowPeer.h"
 
 namespace zentrova {
@@ -159,7 +159,7 @@ int Control::Peer::Pixels(double twips) const {
 }
 
 QFont Control::Peer::WidgetFont(double shrink) const {
-    QFont font = Session().Faces.ToolkitFont(TextStyle());
+    QFont font = Toolkit().Faces.ToolkitFont(TextStyle());
     font.setPixelSize(std::max(1, Pixels(EmTwips(TextStyle()) * shrink)));
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);

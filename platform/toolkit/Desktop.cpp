@@ -5,7 +5,7 @@
 
 #include "platform/Files.h"
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/WindowPeer.h"
 
 namespace zentrova {
@@ -14,7 +14,7 @@ namespace {
 // Empty when there is no such program.
 QString Locate(const Path& program) {
     const bool ours = ToFileName(program.extension()).toLower() == ".exe" && !FileExists(program);
-    const Path path = ours ? Session().Folder / program.stem() : program;
+    const Path path = ours ? Toolkit().Folder / program.stem() : program;
     if (path.empty()) return {};
     if (!path.has_parent_path()) return QStandardPaths::findExecutable(ToFileName(path));
     const QFileInfo file(ToFileName(OnDisk(path)));

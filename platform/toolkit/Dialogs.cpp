@@ -6,18 +6,18 @@
 
 #include "platform/Files.h"
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 namespace {
 
 std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMode mode) {
-    if (!Session().OnDesktop) {
-        Session().Record.FileDialogs.push_back(request);
-        return TakeAnswer(Session().Record.FileAnswers);
+    if (!Toolkit().OnDesktop) {
+        Toolkit().Record.FileDialogs.push_back(request);
+        return TakeAnswer(Toolkit().Record.FileAnswers);
     }
     // The toolkit's own dialog matches the filter in any letter case, which the desktops' do not.
-    QFileDialog dialog(Session().DialogParent(), ToQString(request.Title));
+    QFileDialog dialog(Toolkit().DialogParent(), ToQString(request.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::List);
     dialog.setAcceptMode(mode);
@@ -33,24 +33,24 @@ std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMod
 }
 
 int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, text, buttons, Session().DialogParent());
+    QMessageBox box(icon, title, text, buttons, Toolkit().DialogParent());
     box.setTextFormat(Qt::PlainText);
     return box.exec();
 }
 
 // The dialog asks before it replaces the very name typed; a name in another letter case replaces that file too.
 bool MayReplace(const Path& file, const FileDialog& request) {
-    if (!Session().OnDesktop || OnDisk(file) == file || !FileExists(file)) return true;
+    if (!Toolkit().OnDesktop || OnDisk(file) == file || !FileExists(file)) return true;
     const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
     return AskInBox(QMessageBox::Warning, question.arg(ToFileName(OnDisk(file).filename())), ToQString(request.Title),
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<FontStyle> AskForFont(const FontStyle& start) {
-    if (!Session().OnDesktop) return TakeAnswer(Session().Record.FontAnswers);
-    QFont first = Session().Faces.ToolkitFont(start);
+    if (!Toolkit().OnDesktop) return TakeAnswer(Toolkit().Record.FontAnswers);
+    QFont first = Toolkit().Faces.ToolkitFont(start);
     first.setPointSizeF(EmTwips(start) / EmTwips({.Size = 1}));
-    QFontDialog dialog(Session().DialogParent());
+    QFontDialog dialog(Toolkit().DialogParent());
     dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
     dialog.setCurrentFont(first);
     // A score can be neither underlined nor struck out.
@@ -59,7 +59,7 @@ std::optional<FontStyle> AskForFont(const FontStyle& start) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QFont font = dialog.selectedFont();
     // The dialog knows families and whole points only: what the user left alone stays exactly as it was.
-    return FontStyle{font.family() == first.family() ? start.Name : Session().Faces.FaceName(font.family()),
+    return FontStyle{font.family() == first.family() ? start.Name : Toolkit().Faces.FaceName(font.family()),
                      font.pointSizeF() == firstSize ? start.Size : font.pointSizeF(), font.bold(), font.italic()};
 }
 

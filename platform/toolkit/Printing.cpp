@@ -5,7 +5,7 @@
 #include "platform/Files.h"
 #include "platform/toolkit/ControlPeer.h"
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 namespace {
@@ -32,13 +32,13 @@ private:
 };
 
 bool AskForPrinter(QPrinter& printer, const PrintJob& job) {
-    if (!Session().OnDesktop) {
-        const std::optional<Path> file = TakeAnswer(Session().Record.FileAnswers);
+    if (!Toolkit().OnDesktop) {
+        const std::optional<Path> file = TakeAnswer(Toolkit().Record.FileAnswers);
         if (file) printer.setOutputFileName(ToFileName(*file));
         return file.has_value();
     }
     if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(ToFileName(job.ProposedFile));
-    QPrintDialog dialog(&printer, Session().DialogParent());
+    QPrintDialog dialog(&printer, Toolkit().DialogParent());
     dialog.setMinMax(1, job.PageCount);
     return dialog.exec() == QDialog::Accepted;
 }

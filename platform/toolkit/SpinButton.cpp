@@ -1,6 +1,6 @@
 #include "platform/Inputs.h"
 #include "platform/toolkit/ButtonRow.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 namespace {
@@ -43,7 +43,7 @@ private:
     }
 
     int held_ = 0;
-    Alarm repeat_{Session().Time, [this] { Repeat(); }};
+    Alarm repeat_{Toolkit().Time, [this] { Repeat(); }};
 };
 
 }  // namespace

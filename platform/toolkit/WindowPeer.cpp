@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
 namespace {
@@ -103,11 +103,11 @@ WindowPeer::WindowPeer(const WindowDesign& design)
         frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                (kind_ == WindowFrame::Maximised ? Qt::WindowMaximizeButtonHint : Qt::Widget));
     }
-    Session().MainWindow = this;
+    Toolkit().MainWindow = this;
 }
 
 WindowPeer::~WindowPeer() {
-    if (Session().MainWindow == this) Session().MainWindow = nullptr;
+    if (Toolkit().MainWindow == this) Toolkit().MainWindow = nullptr;
 }
 
 void WindowPeer::Build(std::span<const ControlDesign> designs) {
@@ -161,7 +161,7 @@ void WindowPeer::ShowOrHide() {
     if (constexpr int IconPixels = 64; !icon_.IsEmpty()) {
         QApplication::setWindowIcon(QPixmap::fromImage(icon_.Native()->Image({IconPixels, IconPixels})));
     }
-    if (!Session().OnDesktop || kind_ == WindowFrame::Fixed) {
+    if (!Toolkit().OnDesktop || kind_ == WindowFrame::Fixed) {
         frame_->show();
     } else if (kind_ == WindowFrame::FullScreen) {
         frame_->showFullScreen();
@@ -173,7 +173,7 @@ void WindowPeer::ShowOrHide() {
 }
 
 void WindowPeer::FitDisplay() {
-    const QRect display = Session().OnDesktop ? frame_->screen()->geometry() : QRect({}, Session().PretendedDisplay);
+    const QRect display = Toolkit().OnDesktop ? frame_->screen()->geometry() : QRect({}, Toolkit().PretendedDisplay);
     if (kind_ == WindowFrame::Fixed) {
         const double scale =
             std::min(1.0 * display.width() / DesignScreenWidth, 1.0 * display.height() / DesignScreenHeight);
@@ -182,7 +182,7 @@ void WindowPeer::FitDisplay() {
         frame_->setFixedSize((ScreenSize() * scale).toSize());
         frame_->move((QRectF(display).center() + fromMiddle * scale).toPoint());
     } else {
-        const bool decorated = Session().OnDesktop && kind_ == WindowFrame::Maximised;
+        const bool decorated = Toolkit().OnDesktop && kind_ == WindowFrame::Maximised;
         frame_->setGeometry(decorated ? frame_->screen()->availableGeometry() : display);
     }
     FitFrame();

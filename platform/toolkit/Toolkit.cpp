@@ -1,4 +1,4 @@
-#include "platform/toolkit/Session.h"
+#include "platform/toolkit/Toolkit.h"
 
 #include <QToolTip>
 #include <clocale>
@@ -32,7 +32,7 @@ QWidget* Application::Peer::DialogParent() {
     return MainWindow && MainWindow->Visible ? &MainWindow->Frame() : nullptr;
 }
 
-Application::Peer& Session() {
+Application::Peer& Toolkit() {
     if (!QCoreApplication::instance()) qFatal("Fonts, pictures and windows need an Application.");
     return *static_cast<Application::Peer*>(QCoreApplication::instance());
 }

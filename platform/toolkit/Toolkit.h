@@ -61,6 +61,6 @@ std::optional<Answer> TakeAnswer(std::deque<Answer>& answers) {
 }
 
 // Of the one application.
-Application::Peer& Session();
+Application::Peer& Toolkit();
 
 }  // namespace zentrova
