@@ -30,6 +30,9 @@ bool Application::GreekLayoutActive() const {
 
 void Application::PlaySound(const Path& file, SoundFlags flags) {
     if (!peer_->OnDesktop) peer_->Record.Sounds.push_back(ToFileName(file.stem()).toLower().toStdString());
+    // What has changed is shown first: the user should not wait for the cue to see it.
+    if (peer_->OnDesktop && flags == SoundFlags::Wait)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     peer_->Sound.PlayCue(file, flags);
 }
 
