@@ -62,8 +62,8 @@ void Sign(ModeRec& mode, const std::vector<ScoreChar>& parts, const Repertoire& 
 
 // A mode's signature goes into the last record so far; its name and its rules open the next.
 void AddMode(const TableRow& row, const RuleGroups& groups, const Repertoire& repertoire, Parameters& parameters) {
-    enum { GreekName, EnglishName, Base, Scale, Signature, Attractions };
-    if (row.Text(GreekName).size() > ModeNameLength) row.Fail("the name is too long");
+    enum { Name, Base, Scale, Signature, Attractions };
+    if (row.Text(Name).size() > ModeNameLength) row.Fail("the name is too long");
     if (!parameters.Scales.Has(row.Integer(Scale))) row.Fail("there is no such scale");
     if (!groups.contains(row.Cell(Attractions))) row.Fail("there is no such group of attractions");
 
@@ -74,7 +74,7 @@ void AddMode(const TableRow& row, const RuleGroups& groups, const Repertoire& re
     Sign(mode, parts, repertoire);
     mode.Signature[0].State(DegreeNamed(row, row.Cell(Base)), row.Integer(Scale));
 
-    parameters.ModeRecs.push_back({.ModeName = row.Text(GreekName)});
+    parameters.ModeRecs.push_back({.ModeName = row.Text(Name)});
     parameters.AttractionRecs.push_back(groups.at(row.Cell(Attractions)));
 }
 
