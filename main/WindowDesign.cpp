@@ -61,8 +61,6 @@ void ScalePictures(Controls& ui) {
     for (const Canvas sample : {Canvas::FirstSample, Canvas::SecondSample}) {
         ui.Wpict(sample).SetScale({0, 0, ui.Wpict(sample).Width(), ui.Wpict(sample).Height()});
     }
-    PictureBox& signature = ui.Wpict(Canvas::Signature);
-    signature.SetScale({-48, 0, 2 * signature.Width(), 2 * signature.Height()});
     PictureBox& strip = ui.Hpic(Strip::Hint);
     strip.SetScale({-60, 36, strip.Width(), strip.Height()});
 }

@@ -37,6 +37,7 @@ std::vector<Path> MainProgram::Samples() const {
 }
 
 void MainProgram::AnswerMessage() {
+    if (Meanwhile) return std::exchange(Meanwhile, {})();
     Messages.push_back({Ui().SPanel(Panel::Message).Caption(), Ui().Labl(Readout::Message).Caption()});
     const Button& notice = Ui().Scom(Action::MiddleAnswer);
     User.Click(notice.Visible() ? notice : Ui().Scom(AnswerYes ? Action::LeftAnswer : Action::RightAnswer));

@@ -41,6 +41,8 @@ public:
     // Each of the program's own messages is noted here and answered by a click: OK, or Yes or No as this says.
     std::vector<Message> Messages;
     bool AnswerYes = true;
+    // Happens once, while the next message waits for its answer.
+    std::function<void()> Meanwhile;
 
 private:
     void AnswerMessage();

@@ -1,0 +1,138 @@
+#include "commands/CommandsWindow.h"
+#include "commands/DocumentCommands.h"
+#include "common/FileNames.h"
+#include "core/DocumentFile.h"
+#include "core/ParameterFiles.h"
+
+namespace zentrova {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Documents = CommandsWindow;
+
+TEST(SafeFileName, NeverLeavesItsFolderOrHides) {
+    const std::pair<const char*, const char*> cases[]{
+        {" Κύριε ἐκέκραξα ", "Κύριε _κέκραξα.VOS"},
+        {"../../etc/x", "_.._etc_x.VOS"},
+        {"a\\b:c\t", "a_b_c_.VOS"},
+        {"..", "Zentrova.VOS"},
+        {"", "Zentrova.VOS"},
+    };
+    for (const auto& [title, name] : cases) EXPECT_EQ(SafeFileName(Ansi(title), ".VOS"), name);
+}
+
+TEST(ExitQuestion, CountsAcrossMidnightAndNamesHoursOnlyWhenThereAreAny) {
+    EXPECT_EQ(MinutesBetween(500, 500), 0);
+    EXPECT_EQ(MinutesBetween(86400 - 120, 239), 5);
+    const TextTable texts = TextTable::Decode({"73,Time", "75,h", "76,min", "77,Leave?", "249,Lost."}).value();
+    EXPECT_EQ(ExitQuestion(texts, 59, false), "Time\n 59min\nLeave?");
+    EXPECT_EQ(ExitQuestion(texts, 65, true), "Time\n 1h 5min\nLost.\nLeave?");
+}
+
+TEST_F(Documents, NewAndOpenAskOnlyWhenWorkWouldBeLost) {
+    Edit();
+    const Document edited = Doc();
+    AnswerYes = false;
+    Click(Command::New);
+    Click(Command::Open);
+    Pick(Choice::DocTitles, 2);
+    Click(Action::OpenChosen);
+    EXPECT_EQ(Messages.size(), 2U);
+    EXPECT_TRUE(Doc() == edited);
+    EXPECT_TRUE(User.IsReachable(Ui().A4));
+
+    Click(Command::Save);
+    Click(Command::Open);
+    Click(Action::OpenChosen);
+    EXPECT_EQ(Work().DocPath(), Samples()[2]);
+    Click(Command::New);
+    EXPECT_EQ(Messages.size(), 2U);
+    EXPECT_EQ(Doc().Score.CharCount(), LeadingBlank);
+    EXPECT_EQ(State().InteractionMode, ModePalette);
+}
+
+TEST_F(Documents, TheOpenDialogOpensAnyFileAndACancelChangesNothing) {
+    Click(Command::Open);
+    Click(Action::OpenDialog);
+    EXPECT_EQ(Work().DocPath(), Samples().front());
+    EXPECT_TRUE(User.IsReachable(Ui().A4));
+
+    User.Desktop().FileAnswers = {Samples().back()};
+    Click(Command::Open);
+    Click(Action::OpenDialog);
+    EXPECT_EQ(Work().DocPath(), Samples().back());
+}
+
+TEST_F(Documents, ANewOneIsSavedUnderANameOfItsOwnAndListed) {
+    const auto factoryTemplate = ReadFile(Paths().NewDocPath);
+    const Path file = Paths().WorkDir / "0-Ύμνος.VOS";
+    Click(Command::New);
+    Doc().Setup.Titles[TitleSlot::Title].Text = Ansi("Ύμνος 1/2");
+    Click(Command::Save);
+    User.Desktop().FileAnswers = {Paths().NewDocPath, file};
+    Click(Command::Save);
+    EXPECT_FALSE(Work().HasOwnFile());
+    Click(Command::Save);
+
+    EXPECT_EQ(User.Desktop().FileDialogs.front().Start, Paths().WorkDir / "Ύμνος 1_2.VOS");
+    EXPECT_EQ(ReadFile(Paths().NewDocPath), factoryTemplate);
+    EXPECT_EQ(Work().DocPath(), file);
+    EXPECT_TRUE(Work().DocSaved());
+    EXPECT_EQ(Ui().List(Choice::FileNames).Item(0), Ansi("0-Ύμνος.VOS"));
+    EXPECT_EQ(Ui().List(Choice::DocTitles).Item(0), Ansi("Ύμνος 1/2"));
+}
+
+TEST_F(Documents, AFailedSaveOrPrintIsReported) {
+    Edit();
+    Block(Work().DocPath());
+    Click(Command::Save);
+    EXPECT_FALSE(Work().DocSaved());
+    Click(Command::Print);
+    EXPECT_EQ(Messages.size(), 1U) << "a cancelled print is no failure";
+    User.Desktop().FileAnswers = {Folder / "nowhere" / "Score.pdf", Folder / "Score.pdf"};
+    Click(Command::Print);
+    Click(Command::Print);
+    EXPECT_EQ(Messages.size(), 2U);
+    EXPECT_TRUE(FileExists(Folder / "Score.pdf"));
+}
+
+TEST_F(Documents, ExitWritesTheSettingsOnlyOnYes) {
+    Start(Samples().back());
+    const Settings before = ReadSettings(Paths().SettingsPath);
+    AnswerYes = false;
+    Click(Command::Exit);
+    EXPECT_THAT(Messages.back().Text, Not(HasSubstr(FormText(FormText::ExitLosesChanges))));
+    EXPECT_EQ(ReadSettings(Paths().SettingsPath).LastWork, before.LastWork);
+    EXPECT_FALSE(App.IsQuitting());
+
+    Edit();
+    AnswerYes = true;
+    User.RequestClose();
+    EXPECT_EQ(Messages.size(), 2U);
+    EXPECT_THAT(Messages.back().Text, HasSubstr(FormText(FormText::ExitLosesChanges)));
+    EXPECT_TRUE(App.IsQuitting());
+    const Settings after = ReadSettings(Paths().SettingsPath);
+    EXPECT_EQ(StoredPath(after.LastWork, Folder.Root()), Samples().back());
+    EXPECT_EQ(after.NotationTool, before.NotationTool);
+}
+
+TEST_F(Documents, AChangeMadeWhileTheExitQuestionWaitsIsAskedAbout) {
+    Meanwhile = [this] { Edit(); };
+    Click(Command::Exit);
+    ASSERT_EQ(Messages.size(), 2U);
+    EXPECT_EQ(Messages.back().Title, FormText(FormText::DropChanges.Title));
+}
+
+TEST_F(Documents, TheUserCanLeaveThoughTheExitFilesCannotBeWritten) {
+    Block(Paths().LibDir / PrefsFileName);
+    Block(Paths().SettingsPath);
+    Click(Command::Exit);
+    ASSERT_EQ(Messages.size(), 4U);
+    EXPECT_THAT(Messages[1].Text, HasSubstr(PrefsFileName));
+    EXPECT_THAT(Messages[2].Text, HasSubstr("Vosmir.ini"));
+    EXPECT_TRUE(App.IsQuitting());
+}
+
+}  // namespace
+}  // namespace zentrova
