@@ -1,0 +1,97 @@
+#include "playback/Listening.h"
+
+#include "common/FileNames.h"
+#include "platform/Files.h"
+
+namespace zentrova {
+
+Listening::Listening(Core& core, Interpreter& interpreter, Player& player, SoundPanel& sound)
+    : application_(core.App),
+      ui_(core.Ui),
+      document_(core.Work.Doc),
+      parameters_(core.Params),
+      texts_(core.Texts),
+      folders_(core.Paths),
+      messages_(core.Messages),
+      interpreter_(interpreter),
+      player_(player),
+      sound_(sound),
+      midiFolder_(core.Paths.MidiDir) {
+    core.Work.Opened += [this] { midiReady_ = false; };
+}
+
+void Listening::TogglePanel() {
+    PanelBox& panel = ui_.SPanel(Panel::Playback);
+    ui_.SPanel(Panel::NoteBox).Hide();
+    player_.Stop();
+    ui_.MCI.Close();
+    if (!PageIsAway()) ModeRequested(ModeBrowse);
+    if (panel.Visible()) return panel.Hide();
+
+    ui_.MCI.Prepare();
+    interpreter_.Make_SEG();
+    if (PageIsAway()) return;
+    sound_.TakeTempo();
+    panel.Show();
+    panel.BringToFront();
+    ModeRequested(ModePlayback);
+}
+
+void Listening::Listen() {
+    player_.Stop();
+    if (interpreter_.Make_SEG().Seg.empty() || !Play(ModePlayback, 0, std::nullopt)) return;
+    ui_.SPanel(Panel::Toolbar).Disable();
+    ui_.SPanel(Panel::Playback).Hide();
+    ui_.SPanel(Panel::PlaySettings).Hide();
+    ui_.Labl(Readout::MidiFile)
+        .SetCaption(SignedText(ui_.MCI.Length()) + " /" + SignedText(sound_.Settings().TempoUnit));
+}
+
+// From the block's first note or rest to its last.
+void Listening::PlayBlock(int first, int last) {
+    player_.Stop();
+    ui_.MCI.Prepare();
+    const Performance& performance = interpreter_.SegReady() ? interpreter_.Refresh() : interpreter_.Make_SEG();
+    const auto from = std::ranges::lower_bound(performance.Seg, first, {}, &SegEntry::Cell);
+    const auto to = std::ranges::upper_bound(performance.Seg, last, {}, &SegEntry::Cell);
+    const auto number = [&](auto entry) { return static_cast<int>(entry - performance.Seg.begin()); };
+    if ((from >= to || !Play(ModePlayBlock, number(from), number(to) - 1)) && !PageIsAway()) ModeRequested(ModeBrowse);
+}
+
+bool Listening::Play(Mode mode, int firstEntry, std::optional<int> lastEntry) {
+    if (PageIsAway()) return false;
+    const MidiSettings settings = sound_.Settings();
+    const Bytes file = Make_MIDI(interpreter_.Current(), document_, parameters_, texts_, settings);
+    midiReady_ = ReplaceFile(folders_.LastMidiPath, file, Durability::Scratch);
+    if (midiReady_) {
+        ModeRequested(mode);
+        if (player_.StartPlay(settings.TempoUnit, firstEntry, lastEntry)) return true;
+    }
+    messages_.ReportFile(midiReady_ ? FormText::CannotPlay : FormText::CannotWrite, folders_.LastMidiPath);
+    return false;
+}
+
+void Listening::StopAtEdge() {
+    if (player_.IsFollowing()) return player_.Finish();
+    player_.Stop();
+    ui_.SPanel(Panel::Playback).SetVisible(!ui_.SPanel(Panel::Playback).Visible());
+}
+
+void Listening::CopyMidiFile() {
+    const auto content = midiReady_ ? ReadFile(folders_.LastMidiPath) : std::nullopt;
+    if (!content) return messages_.Tell(FormText::NoMidiYet);
+    const Path copy = folders_.MidiDir / SafeFileName(document_.Setup.Titles[TitleSlot::Title].Text, ".Mid");
+    if (!MakeFolder(folders_.MidiDir) || !ReplaceFile(copy, *content))
+        return messages_.ReportFile(FormText::CannotWrite, copy);
+    ui_.Labl(Readout::MidiFile).SetCaption(PathText(copy.filename()));
+}
+
+void Listening::PlayMidiFile() {
+    const auto file = application_.ChooseFileToOpen({"MIDI file", midiFolder_, "MIDI files (*.mid)"});
+    if (!file) return;
+    midiFolder_ = file->parent_path();
+    if (!player_.PlayFile(*file)) return messages_.ReportFile(FormText::CannotPlay, *file);
+    ui_.Labl(Readout::MidiFile).SetCaption(PathText(file->filename()));
+}
+
+}  // namespace zentrova
