@@ -23,8 +23,8 @@ std::span<const std::byte> MapFile(const Path& file) {
 
 VirtualDesktop::VirtualDesktop(int width, int height)
     : width_(width),
-      server_({"Xvfb", "-displayfd", "1", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24", "-fbdir",
-               folder_.Root(), "-nolisten", "tcp", "-noreset", "-nocursor"}),
+      server_({"Xvfb", "-displayfd", "1", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
+               "-fbdir", folder_.Root(), "-nolisten", "tcp", "-noreset", "-nocursor"}),
       display_(":" + server_.ReadLine()) {
     if (display_ == ":") throw std::runtime_error("Xvfb did not start");
     // The server keeps its screen in a picture file that ends with the pixels.
@@ -87,14 +87,18 @@ void VirtualDesktop::UseLayout(const std::string& layout) const {
 
 std::string VirtualDesktop::ActiveProgram() const {
     std::error_code gone;
-    return std::filesystem::read_symlink("/proc/" + Xdotool({"getactivewindow", "getwindowpid"}) + "/exe", gone).filename();
+    return std::filesystem::read_symlink("/proc/" + Xdotool({"getactivewindow", "getwindowpid"}) + "/exe", gone)
+        .filename();
 }
 
 Rect VirtualDesktop::ActiveWindow() const {
     // The corner is found by putting the mouse on it, as the reported position counts the window's frame twice.
     const std::string facts = Xdotool({"getactivewindow", "mousemove", "--window", "%1", "0", "0"}) +
-                              Xdotool({"getmouselocation"}) + " " + Xdotool({"getactivewindow", "getwindowgeometry", "--shell"});
-    const auto number = [&](const std::string& name) { return std::stoi(facts.substr(facts.find(name) + name.size())); };
+                              Xdotool({"getmouselocation"}) + " " +
+                              Xdotool({"getactivewindow", "getwindowgeometry", "--shell"});
+    const auto number = [&](const std::string& name) {
+        return std::stoi(facts.substr(facts.find(name) + name.size()));
+    };
     return {number("x:"), number("y:"), number("WIDTH="), number("HEIGHT=")};
 }
 

@@ -1,0 +1,134 @@
+// What is heard, against notes worked out by hand. Ni is 288 moria, and a beat is 1024 ticks.
+
+#include "playback/Listener.h"
+
+namespace zentrova {
+namespace {
+
+using testing::ElementsAre;
+using Music = Listener;
+
+struct Exercise {
+    const char* What;
+    int Degree;
+    int Scale;
+    const char* Words;
+    std::vector<int> Expected;
+};
+
+TEST_F(Music, HasThePitchesOfItsScaleAndItsSigns) {
+    const char* const octave = "is o1 o1 o1 o1 o1 o1 o1";
+    const std::vector<Exercise> exercises{
+        {"diatonic", Ni, 2, octave, {288, 300, 310, 318, 330, 342, 352, 360}},
+        {"soft chromatic", Ni, 5, octave, {288, 296, 310, 318, 330, 338, 352, 360}},
+        {"hard chromatic", Pa, 6, octave, {300, 306, 326, 330, 342, 348, 368, 372}},
+        {"enharmonic", Ga, 8, "is o1 o1 o1 o1 a5", {318, 330, 342, 348, 360, 312}},
+        {"leaps and pairs", Pa, 2, "o4 yy ok se a2", {342, 330, 318, 330, 342, 330, 318, 300}},
+        {"a flat, held by the ison after it", Di, 2, "o2+y4 is a1 o1", {348, 348, 342, 352}},
+        {"a sharp on the kentemata", Ni, 2, "ok+d2 a2 ko+d4", {300, 312, 288, 304, 310}},
+        {"hard chromatic from Di, and back", Pa, 2, "o3+hd a1 a1 o2+fd a1", {330, 326, 306, 330, 318}},
+        {"the phthora of Pa on Ke", Pa, 2, "o4+hp o1 o1 a2+fk a1", {342, 348, 368, 342, 330}},
+        {"the diatonic scale moved up a fourth", Ni, 2, "o3+fn o1 o1 o1", {318, 330, 340, 348}},
+        {"a phthora on a neume of two notes", Ga, 2, "ok+md o1", {330, 338, 352}},
+    };
+    for (const Exercise& exercise : exercises) {
+        Open(exercise.Degree, exercise.Scale, exercise.Words);
+        EXPECT_EQ(Each(Listen(), &MidiNote::Moria), exercise.Expected) << exercise.What;
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(Music, HasTheBeatsOfItsTimeSigns) {
+    const std::vector<Exercise> exercises{
+        {"klasma, apli, dipli", Pa, 2, "is+kl is+t1 is+t2 is", {0, 2048, 4096, 7168}},
+        {"gorgon", Pa, 2, "is o1+go is", {0, 512, 1024}},
+        {"gorgon dotted left", Pa, 2, "is o1+gl is", {0, 682, 1024}},
+        {"gorgon on the kentemata", Pa, 2, "is ok+go is", {0, 1024, 1536, 2048}},
+        {"gorgon on a hyporrhoe", Di, 2, "is yy+go is", {0, 512, 1024, 2048}},
+        {"digorgon", Pa, 2, "is o1+g2 a1 is", {0, 341, 682, 1024}},
+        {"trigorgon", Pa, 2, "is o1+g3 a1 a1 is", {0, 256, 512, 768, 1024}},
+        {"argon", Pa, 2, "is ko+ar is", {0, 512, 1024, 3072}},
+        {"running elaphron", Di, 2, "is se is", {0, 512, 1024, 2048}},
+        {"rests and the cross", Pa, 2, "is r2 is st is", {0, 3072, 4096}},
+    };
+    for (const Exercise& exercise : exercises) {
+        Open(exercise.Degree, exercise.Scale, exercise.Words);
+        EXPECT_EQ(Each(Listen(), &MidiNote::Start), exercise.Expected) << exercise.What;
+    }
+}
+
+TEST_F(Music, JoinsTiedNotesOrnamentsOthersAndCarriesTheSyllables) {
+    Open(Ni, 2, "is:Αά kk p1:λε a1+kl 9/2 is");
+    Ui().SCheck(Check::BreathPauses).SetValue(true);
+    const Preferences& prefs = Zera().Core.Params.Prefs;
+    const auto notes = Listen();
+    EXPECT_THAT(Each(notes, &MidiNote::End), ElementsAre(1024, 2048, 3072 - 50, 5120 - 256 - 50, 6144 - 50));
+    EXPECT_EQ(notes[0].Lyric, "\"\\200\xE1\"");
+    EXPECT_EQ(notes[2].Velocity, 60 + prefs.Value(PlaySetting::PetasteVelocity));
+    EXPECT_THAT(notes[2].Modulations, ElementsAre(2048, prefs.Value(PlaySetting::PetasteDepth),
+                                                  2048 + prefs.Value(PlaySetting::PetasteLength), 0));
+    ASSERT_EQ(notes[3].Modulations.size(), 4U);
+    EXPECT_NEAR(notes[3].Modulations[0] - notes[3].Start, notes[3].End - notes[3].Modulations[2], 1);
+}
+
+TEST_F(Music, EachIsonStartsAtItsOwnNoteAndAStoppedOneIsSilent) {
+    Open(Pa, 2, "is is+kl o1+Ip o1 a1+Ld a1+Ix is+Im o1");
+    User.Click(Ui().Opt(Option::Ison));
+    Ui().Pot(Fader::Volume).SetValue(-10);
+    const auto ison = Listen(IsonTrack);
+    EXPECT_THAT(Each(ison, &MidiNote::Start), ElementsAre(3072, 5120, 6144, 7168, 8192));
+    EXPECT_THAT(Each(ison, &MidiNote::Moria), ElementsAre(300, 258, 0, 300, 310));
+    EXPECT_THAT(Each(ison, &MidiNote::Velocity), ElementsAre(40, 40, 0, 70, 70));
+}
+
+TEST_F(Music, TheMetronomeRepeatsItsPatternAfterThePickUp) {
+    Open(Pa, 2, "is+t3 is+t3");
+    for (const int column : {0, 0, 1, 1, 1, 3}) User.ClickCell(Ui().MetroGrid, 1, column);
+    User.Click(Ui().Labl(Readout::PickUp));
+    User.Click(Ui().SCheck(Check::Metronome));
+    EXPECT_FALSE(Zera().Core.Work.DocSaved());
+    const auto beats = Listen(MetronomeTrack);
+    EXPECT_THAT(Each(beats, &MidiNote::Moria), ElementsAre(0, 222, 216, 222, 216, 222, 216, 222, 216));
+    EXPECT_EQ(beats.back().Start, 8192);
+    EXPECT_EQ(beats.back().Channel, 9);
+
+    User.Click(Ui().SCheck(Check::Eighths));
+    EXPECT_EQ(Listen(MetronomeTrack).back().Start, 16 * 512);
+}
+
+TEST_F(Music, AttractionsLowerTheZoThatTurnsBackAndNotTheOneThatGoesOn) {
+    constexpr int plagalFourth = 27;
+    Open(Ni, 2, "o5 o1 a1 o1 o1", plagalFourth);
+    User.Click(Ui().Opt(Option::FastAttractions));
+    const auto moria = Each(Listen(), &MidiNote::Moria);
+    EXPECT_THAT(moria, ElementsAre(342, 348, 342, 352, 360));
+    User.Click(Ui().Opt(Option::NoAttractions));
+    EXPECT_EQ(Listen()[1].Moria, 352);
+}
+
+TEST_F(Music, ThePanelsSettingsReachTheFile) {
+    Open(Pa, 2, "x5 is is");
+    EXPECT_EQ(Ui().Pot(Fader::Speed).Value(), -300);
+    Ui().Pot(Fader::Speed).SetValue(-600);
+    Ui().Pot(Fader::SyllableGap).SetValue(10);
+    Ui().Pot(Fader::Volume).SetValue(-20);
+    User.ClickSpin(Ui().Spin(Stepper::Transpose), false);
+    User.Click(Ui().Labl(Readout::Channel));
+    const MidiNote note = Listen().front();
+    EXPECT_EQ(std::tuple(note.Moria, note.End, note.Velocity, note.Channel), std::tuple(294, 924, 80, 2));
+    EXPECT_EQ(Ui().MCI.Length(), 2400);
+    User.Click(Ui().Labl(Readout::Speed));
+    EXPECT_EQ(Ui().Pot(Fader::Speed).Value(), -300);
+}
+
+TEST_F(Music, TheLargestScorePlaysWhole) {
+    std::string words;
+    for (int pair = 1; pair < MaxCharCount / 2; ++pair) words += "ok yy ";
+    Open(Pa, 2, words);
+    const auto notes = Listen();
+    ASSERT_EQ(notes.size(), 4U * (MaxCharCount / 2 - 1));
+    EXPECT_EQ(notes.back().Start, 1024 * (std::ssize(notes) - 1));
+}
+
+}  // namespace
+}  // namespace zentrova

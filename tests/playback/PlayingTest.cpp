@@ -1,0 +1,121 @@
+#include "platform/Files.h"
+#include "playback/Listener.h"
+#include "playback/Performance.h"
+
+namespace zentrova {
+namespace {
+
+using testing::HasSubstr;
+using Playing = Listener;
+
+TEST_F(Playing, ThePointerFollowsTheLongestSampleOverItsPagesAndTheWindowComesBack) {
+    Start(std::ranges::max(Samples(), {}, [](const Path& file) { return std::filesystem::file_size(file); }));
+    const PageView& view = Zera().View;
+    ASSERT_EQ(view.LineTables().PageCount(), 3);
+    User.PressKey(Key::F4);
+    User.Click(Ui().Pb(Command::Listen));
+    EXPECT_FALSE(User.IsReachable(Ui().Pb(Command::Save)));
+
+    const int tempoUnit = -Ui().Pot(Fader::Speed).Value() / 30;
+    for (const SegEntry& entry : Make_SEG(Doc().Score, Zera().Core.Params).Seg) {
+        const int middle = static_cast<int>((entry.StartTime() + entry.EndTime) * tempoUnit / 2);
+        User.Advance(middle - Ui().MCI.Position());
+        const TextLabel& pointer = Ui().Pointer(Marker::Cursor);
+        ASSERT_EQ(view.CurrentPage(), view.PageOf(entry.Cell)) << entry.Cell;
+        ASSERT_EQ(pointer.Position(), view.PlaceOf(entry.Cell)) << entry.Cell;
+        ASSERT_TRUE(pointer.Visible() &&
+                    InRange(Ui().A4.Top() + pointer.Top(), 0, DesignScreenHeight - pointer.Height()));
+    }
+    User.Advance(5000);
+    EXPECT_TRUE(WindowIsBack());
+    EXPECT_TRUE(Ui().SPanel(Panel::Playback).Visible());
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(Playing, ProblemsAreReportedWithTheirPlaceAndLeaveTheWindowUsable) {
+    Open(Pa, 2, "is nl o1 9/2 is 10/2");
+    ASSERT_EQ(Messages.size(), 1U);
+    EXPECT_THAT(Utf8(Messages[0].Text), HasSubstr("θέση 2 της σειράς 2 (χαρακτήρας 6)."));
+    User.Click(Ui().Opt(Option::IgnoreMartyriae));
+    EXPECT_EQ(Listen().size(), 3U);
+    EXPECT_EQ(Messages.size(), 1U);
+
+    Open(Pa, 2, "o8 o5 o1 is");
+    EXPECT_EQ(Listen().size(), 2U);
+    Open(Pa, 0, "is");
+    User.Click(Ui().Pb(Command::Listen));
+    EXPECT_EQ(Messages.size(), 5U);
+    EXPECT_TRUE(WindowIsBack());
+}
+
+TEST_F(Playing, AFileThatCannotBeWrittenIsReportedAndNothingPlays) {
+    Open(Pa, 2, "is");
+    std::filesystem::create_directory(Folder / "Lib/Last.mid");
+    User.Click(Ui().Pb(Command::Listen));
+    ASSERT_EQ(Messages.size(), 1U);
+    EXPECT_THAT(Messages[0].Text, HasSubstr("Last.mid"));
+    EXPECT_TRUE(WindowIsBack());
+}
+
+TEST_F(Playing, ABlockIsOfTheScoreAsItStandsAndEndsInBrowsing) {
+    Open(Ni, 2, "is");
+    Listen();
+    Write(Pa, 2, "x5 is va o1 o1+kl 11/2 o1");
+    User.PressKey(Key::F2);
+    Zera().Playback.PlayBlock(5, 8);
+    EXPECT_EQ(ReadMidiNotes(Folder / "Lib/Last.mid", MelodyTrack).size(), 4U);
+    EXPECT_EQ(Ui().MCI.Position(), 600);
+    EXPECT_EQ(Ui().Pointer(Marker::Cursor).Position(), Zera().View.PlaceOf(6));
+    User.Advance(1750);
+    EXPECT_EQ(State().InteractionMode, ModePlayBlock);
+    User.Advance(100);
+    EXPECT_EQ(State().InteractionMode, ModeBrowse);
+    EXPECT_TRUE(WindowIsBack());
+}
+
+TEST_F(Playing, TheMidiCopyLandsInItsFolderWhateverTheTitle) {
+    Open(Pa, 2, "is");
+    User.Click(Ui().Pb(Command::CopyMidi));
+    EXPECT_EQ(Messages.size(), 1U);
+    Doc().Setup.Titles[TitleSlot::Title].Text = "../Lib/Instr";
+    Listen();
+    User.Click(Ui().Pb(Command::CopyMidi));
+    const auto copies = ListFiles(Folder / "Midi", ".mid");
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_TRUE(ReadFile(copies[0]) == ReadFile(Folder / "Lib/Last.mid"));
+}
+
+TEST_F(Playing, AChosenInstrumentIsHeardAndKeptWithTheDocument) {
+    Open(Pa, 2, "is");
+    User.ClickItem(Ui().List(Choice::Programs), 42);
+    EXPECT_TRUE(Ui().MCI.IsPlaying());
+    EXPECT_EQ(ReadFile(Folder / "Lib/Instr.mid").value()[71], 42);
+    User.Click(Ui().Opt(Option::Ison));
+    User.ClickItem(Ui().List(Choice::Programs), 19);
+    EXPECT_EQ(Doc().MelodyProgram, 42);
+    EXPECT_FALSE(Zera().Core.Work.DocSaved());
+}
+
+TEST_F(Playing, TheNoteBoxTellsOfTheNeumeUnderTheMouseAndWritesItsMartyria) {
+    Write(Ni, 4, "is ok 9/4");
+    User.PressKey(Key::F2);
+    const auto pointAt = [this](int index) { User.MoveTo(Ui().A4, Zera().View.PlaceOf(index) + Point{60, 300}); };
+    pointAt(5);
+    EXPECT_EQ(User.Desktop().Sounds.back(), "error");
+    pointAt(4);
+    EXPECT_EQ(Ui().Par(NoteLabel::Pitch).Caption(), " 4 Re  0");
+    User.KeyDown(Key::Ctrl, Held::Ctrl);
+    EXPECT_EQ(Ui().Par(NoteLabel::Pitch).Caption(), " 4 Mi -2");
+    User.KeyUp(Key::Ctrl);
+    User.KeyDown(Key::Alt, Held::Alt);
+    EXPECT_EQ(Utf8(Ui().Par(NoteLabel::Pitch).Caption()), "συνεχίζει πάνω");
+    User.KeyUp(Key::Alt);
+
+    User.PressKey(Key::Enter);
+    const ScoreChar& martyria = Doc().Score[5];
+    EXPECT_EQ(std::tuple(martyria.Code, martyria.Signs[1].Code, martyria.StatedDegree()), std::tuple(-48, 114, Vou));
+    EXPECT_FALSE(Ui().SPanel(Panel::NoteBox).Visible());
+}
+
+}  // namespace
+}  // namespace zentrova
