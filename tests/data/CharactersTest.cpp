@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/Factory.h"
+#include "playback/Performance.h"
 
 namespace zentrova {
 namespace {
@@ -89,10 +90,11 @@ TEST_F(Characters, EveryLeapHasANeumeAndTimeSignsActWithinIt) {
 TEST_F(Characters, TimeSignsAndRestsLeaveWholeBeats) {
     for (const int code : CodesOf(CharKind::TimeSign)) {
         const std::vector<int> added = Steps(Trait(code));
-        EXPECT_EQ(std::accumulate(added.begin(), added.end(), 0) % 60, 0) << code;
-        EXPECT_THAT(added, testing::Each(testing::Gt(-60))) << code;
+        EXPECT_EQ(std::accumulate(added.begin(), added.end(), 0) % Beat, 0) << code;
+        EXPECT_THAT(added, testing::Each(testing::Gt(-Beat))) << code;
     }
-    for (const int code : CodesOf(CharKind::Rest)) EXPECT_EQ((Trait(code).Arg(2) + Trait(code).Arg(3)) % 60, 0) << code;
+    for (const int code : CodesOf(CharKind::Rest))
+        EXPECT_EQ((Trait(code).Arg(2) + Trait(code).Arg(3)) % Beat, 0) << code;
 }
 
 TEST_F(Characters, SharpsFlatsAndDronesCountFromTheirFirstCode) {
@@ -106,6 +108,25 @@ TEST_F(Characters, SharpsFlatsAndDronesCountFromTheirFirstCode) {
         for (const int argument : {2, 3}) {
             EXPECT_EQ(Trait(Glyph::FirstIsonStart + index).Arg(argument), 8 + index);
             EXPECT_EQ(Trait(Glyph::FirstIsonStart + index - Glyph::LowIsonShift).Arg(argument), 1 + index);
+        }
+    }
+}
+
+TEST_F(Characters, APhthoraOnItsOwnDegreeKeepsThatDegree) {
+    constexpr int diatonic = 2;
+    for (const int phthora : CodesOf(CharKind::Phthora)) {
+        for (const int argument : {3, 4, 5}) {
+            const int degree = Trait(phthora).Arg(argument);
+            ScoreChar sign{.Code = Glyph::InitialSign};
+            sign.State(degree - 1, diatonic);
+            ScoreChar oligon{.Code = Glyph::Oligon, .SignCount = 1};
+            oligon.Signs[1].Code = phthora;
+            Score score;
+            score.ScoreChars.insert(score.ScoreChars.end(), {sign, oligon});
+
+            const SegEntry note = Make_SEG(score, parameters).Entry(0);
+            EXPECT_EQ(note.ScaleDegree, degree) << phthora;
+            EXPECT_EQ(note.Scale, Trait(phthora).Arg(1)) << phthora;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "data/Factory.h"
 #include "layout/LineBreaking.h"
 #include "platform/Files.h"
+#include "playback/Performance.h"
 
 namespace zentrova {
 namespace {
@@ -58,6 +59,25 @@ TEST_F(Samples, ShowTheEightModesAndEveryKindOfSign) {
     EXPECT_EQ(modes.size(), samples.size());
     EXPECT_GE(withPhthora, 1);
     EXPECT_EQ(mostPages, 3);
+}
+
+TEST_F(Samples, PassTheMartyriaCheckAndRestInTuneAtEveryMartyria) {
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(Utf8(sample.Doc.DocName));
+        const Score& score = sample.Doc.Score;
+        EXPECT_TRUE(FindTempo(score, parameters.Chars));
+        const Performance performance = Make_SEG(score, parameters);
+        for (const MelodyProblem& problem : performance.Problems) ADD_FAILURE() << "at character " << problem.Index;
+
+        for (int index = FirstOwnChar; index <= score.CharCount(); ++index) {
+            if (!score[index].IsMartyria()) continue;
+            const SegEntry& note = performance.Entry(performance.LastEntry(index - 1));
+            const ScaleRecord& scale = parameters.Scales.Scales[score[index].StatedScale()];
+            EXPECT_EQ(note.Pitch + note.PitchShift, scale.Pitch(score[index].StatedDegree())) << index;
+            EXPECT_EQ(note.EndTime % Beat, 0) << index;
+        }
+        for (const SegEntry& note : performance.Seg) EXPECT_GE(note.Duration, Beat / 2) << note.Cell;
+    }
 }
 
 TEST_F(Samples, LinesAreFlushAndNoSyllablesCollide) {
