@@ -23,13 +23,13 @@ Row CostFigure(Readout figure, int line, Style look = Plain) {
 DesignRow ChooserPanel() {
     return Row(Panel::Chooser, {3444, 2640, 5556, 3588}, Dialog)
         .Holding({
-            Row(Choice::DocTitles, {2340, 576, 3096, 2448}),
-            Row(Choice::FileNames, {120, 576, 2172, 2448}),
+            Row(Choice::DocTitles, {2100, 576, 3336, 2448}),
+            Row(Choice::FileNames, {120, 576, 1932, 2448}),
             Row(Action::OpenChosen, {4188, 3120, 1248, 348}, Bold),
             Row(Action::CancelChooser, {2868, 3120, 1248, 348}),
             Row(Action::OpenDialog, {120, 3120, 1680, 348}),
-            Row(Readout::DocTitlesCaption, {2340, 336, 3096, 216}, Middle),
-            Row(Readout::FileNamesCaption, {120, 336, 2172, 216}, Middle),
+            Row(Readout::DocTitlesCaption, {2100, 336, 3336, 216}, Middle),
+            Row(Readout::FileNamesCaption, {120, 336, 1932, 216}, Middle),
         });
 }
 
