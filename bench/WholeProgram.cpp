@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Scores.h"
+#include "common/Numbers.h"
 #include "platform/Files.h"
 #include "support/VirtualDesktop.h"
 #include "zera/WindowDesign.h"
@@ -33,7 +34,9 @@ public:
     }
 
     double StartEmptyWindow() {
-        return Start({EMPTY_WINDOW}, [this] { return Desktop.ColorAt({DisplayWidth / 2, DisplayHeight / 2}) == White; });
+        return Start({EMPTY_WINDOW}, [this] {
+            return Desktop.ColorAt({DisplayWidth / 2, DisplayHeight / 2}) == White;
+        });
     }
 
     // The page is there when red signs show on it.
@@ -92,7 +95,9 @@ public:
 private:
     double Start(const Words& command, const std::function<bool()>& shown) {
         program_.reset();
-        SecondsUntil({}, [this] { return Desktop.CountPixels(MiddleOfDisplay, [](Color color) { return color != Black; }) == 0; });
+        SecondsUntil({}, [this] {
+            return Desktop.CountPixels(MiddleOfDisplay, [](Color color) { return color != Black; }) == 0;
+        });
         const auto start = Clock::now();
         program_ = Desktop.Start(command);
         return SecondsUntil(start, shown);

@@ -3,9 +3,7 @@ add_custom_target(program_folder ALL COMMAND ${CMAKE_COMMAND} -E make_directory 
 
 function(add_subfolders)
   foreach(folder ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-      add_subdirectory(${folder})
-    endif()
+    add_subdirectory(${folder})
   endforeach()
 endfunction()
 

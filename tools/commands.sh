@@ -1,4 +1,4 @@
-# What ./run and ./test share. They set `root` to the checkout before reading this file.
+# What ./run, ./test and bench/run share. They set `root` to the checkout before reading this file.
 
 # The packages that the programs need; with "tests", also those of the tests.
 listed_packages() {
@@ -21,11 +21,17 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build FOLDER [CMAKE OPTION...]
-build() {
+# configure FOLDER [CMAKE OPTION...]
+configure() {
     local folder=$1 generator=()
     shift
     [[ -f $folder/CMakeCache.txt ]] || generator=(-G Ninja)
     cmake -S "$root" -B "$folder" "${generator[@]}" --log-level=WARNING "$@"
-    cmake --build "$folder" --parallel "$(nproc)"
+}
+
+# build FOLDER [TARGET...]
+build() {
+    local folder=$1
+    shift
+    cmake --build "$folder" --parallel "$(nproc)" --target "${@:-all}"
 }
