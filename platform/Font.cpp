@@ -14,6 +14,12 @@ int TextHeight(const FontStyle& style) {
     return Nearest(Toolkit().Faces.Find(style).Height() * EmTwips(style));
 }
 
+Rect InkBox(std::string_view text, const FontStyle& style) {
+    const QRectF ink = Toolkit().Faces.Find(style).Ink(text);
+    const double em = EmTwips(style);
+    return {Nearest(ink.left() * em), Nearest(ink.top() * em), Nearest(ink.width() * em), Nearest(ink.height() * em)};
+}
+
 Font::Font(FontStyle style) : shared_(std::make_shared<Shared>(Shared{std::move(style)})) {}
 
 const FontStyle& Font::Style() const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Basics.h"
+
 namespace zentrova {
 
 // The faces that the system brings or maps to installed fonts. In the three notation faces a byte of a text is a glyph
@@ -29,6 +31,8 @@ struct FontStyle {
 // Measured from unhinted design units and rounded to whole twips: the same on every display and on paper.
 int TextWidth(std::string_view text, const FontStyle& style);
 int TextHeight(const FontStyle& style);
+// What the ink covers, from the top-left corner of the character cell.
+Rect InkBox(std::string_view text, const FontStyle& style);
 
 // A handle to a font object. Copies of the handle share the object, and a change shows at once on every control that
 // has it.

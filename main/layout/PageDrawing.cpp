@@ -123,27 +123,22 @@ private:
             const Point at{character.X, top};
             // A run that is kept together can leave the page.
             if (std::abs(at.X) > 2 * PageWidth) continue;
-            if (character.Code == Glyph::InlineText) DrawInlineText(character, line, index == span.First);
+            if (character.Code == Glyph::InlineText) DrawSyllable(character.Syllable, index);
             if (character.IsMartyria()) {
                 DrawMartyria(character, at);
             } else if (content_.Chars.Kind(character.Code) == CharKind::Plain) {
                 DrawPlainSign(character.Code, at);
             } else {
+                if (character.Code != Glyph::InlineText) DrawSyllable(Trim(character.Syllable), index);
                 DrawNeume(character, at);
             }
         }
     }
 
-    // One that opens its line is a heading or an initial, in the type of a title.
-    void DrawInlineText(const ScoreChar& character, int line, bool opensLine) const {
-        const RowSlot row = geometry_.RowSlots(content_.Lines.RowOf(line));
-        if (!opensLine) {
-            surface_.DrawText(character.Syllable, {character.X, row.TopY}, geometry_.LyricFont,
-                              Colors(UserColor::PlainSigns));
-            return;
-        }
-        const int slot = line == content_.InitialSignLine + 1 ? TitleSlot::Title : TitleSlot::Subtitle;
-        surface_.DrawText(character.Syllable, {character.X, row.BaseY}, geometry_.TitleFonts[slot], FontColor(slot));
+    void DrawSyllable(const std::string& text, int index) const {
+        if (text.empty()) return;
+        const Lettering lettering = SyllableLettering(content_, index);
+        surface_.DrawText(text, lettering.At, lettering.Font, lettering.Ink);
     }
 
     void DrawMartyria(const ScoreChar& martyria, Point at) const {
@@ -158,10 +153,6 @@ private:
     }
 
     void DrawNeume(const ScoreChar& neume, Point at) const {
-        if (const std::string syllable = Trim(neume.Syllable); !syllable.empty()) {
-            surface_.DrawText(syllable, at + Point{neume.SyllableDx, geometry_.LyricOffset()}, geometry_.LyricFont,
-                              FontColor(FontSlot::Lyrics));
-        }
         DrawSigns(neume, at);
         const int code = neume.IsInitialSign() ? Glyph::InitialSign : neume.Code;
         surface_.DrawText(GlyphText(code), at, geometry_.NeumeFont, FontColor(FontSlot::Neumes));
@@ -188,6 +179,23 @@ private:
 
 int LineTop(const Lines& lines, const PageGeometry& geometry, int initialSignLine, int line) {
     return geometry.RowSlots(lines.RowOf(line)).TopY + (line != 0 && line == initialSignLine ? InitialLineDrop : 0);
+}
+
+Lettering SyllableLettering(const PageContent& content, int index) {
+    const PageGeometry& geometry = content.Geometry;
+    const ScoreChar& character = content.Doc.Score[index];
+    const auto& fonts = content.Doc.Setup.FontSpecs;
+    const int line = content.Lines.LineOf(index);
+    if (character.Code != Glyph::InlineText) {
+        const int top = LineTop(content.Lines, geometry, content.InitialSignLine, line) + geometry.LyricOffset();
+        return {{character.X + character.SyllableDx, top}, geometry.LyricFont, fonts[FontSlot::Lyrics].Color};
+    }
+    const RowSlot row = geometry.RowSlots(content.Lines.RowOf(line));
+    if (index != content.Lines.LineSpans[line].First)
+        return {{character.X, row.TopY}, geometry.LyricFont, content.Prefs.Colors(UserColor::PlainSigns)};
+    // An inline text that opens its line is a heading or an initial, in the type of a title.
+    const int slot = line == content.InitialSignLine + 1 ? TitleSlot::Title : TitleSlot::Subtitle;
+    return {{character.X, row.BaseY}, geometry.TitleFonts[slot], fonts[slot].Color};
 }
 
 void DrawPage(Surface& surface, const PageContent& content, int page, PageLook look) {

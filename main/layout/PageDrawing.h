@@ -34,6 +34,15 @@ struct PageContent {
 // The top of the character cells of a line.
 int LineTop(const Lines& lines, const PageGeometry& geometry, int initialSignLine, int line);
 
+struct Lettering {
+    Point At;
+    FontStyle Font;
+    Color Ink = Black;
+};
+
+// How a character's syllable, or the letters of an inline text, are set.
+Lettering SyllableLettering(const PageContent& content, int index);
+
 // Draws over what the surface already holds.
 void DrawPage(Surface& surface, const PageContent& content, int page, PageLook look);
 

@@ -49,6 +49,7 @@ void PageView::ShowPage() {
     ui_.A4.Clear();
     DrawPage(ui_.A4, Content(), page_, sounds_.EffectsOff() ? PageLook::Guides : PageLook::Decorated);
     UpdateSlider();
+    PageDrawn();
     if (std::exchange(pageShown_, page_) != page_) PageTurned();
 }
 

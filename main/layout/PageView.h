@@ -48,6 +48,8 @@ public:
     // For printing, which draws the same pages on paper.
     PageContent Content() const;
 
+    // The page box has been drawn anew.
+    Event<> PageDrawn;
     // Another page has come into view, by whatever means.
     Event<> PageTurned;
 
