@@ -47,14 +47,15 @@ struct Commands::Parts {
 // A key, or a button on a floating panel, can ask for a command while the toolbar is put away or disabled.
 bool Commands::Parts::IsAvailable(Command command) const {
     if (IsAlwaysAvailable(command)) return true;
-    if (Core.Ui.Aset.Visible() || Core.State.InteractionMode == ModeCompositeEditor) return false;
+    if (Core.Ui.Aset.Visible()) return false;
     const bool playing = !Core.Ui.SPanel(Panel::Toolbar).Enabled();
     return !playing || command == Command::PlaybackPanel || command == Command::EndPlayback;
 }
 
-// Two panels keep the page disabled for as long as they are open.
+// The composite editor and two of the panels keep the page disabled for as long as they are open.
 void Commands::Parts::ClearTheWay(Command command) {
     if (IsAlwaysAvailable(command)) return;
+    if (Core.State.InteractionMode == ModeCompositeEditor) Editor.SetMode(Core.State.ReturnMode);
     Chooser.Close();
     if (command != Command::Aids) Aids.Close();
 }
