@@ -112,6 +112,7 @@ void Modes::ArrangePanels(Mode mode) {
         case ModeHelpPanel:
             ui_.A4.Disable();
             ui_.SPanel(Panel::Aids).Show();
+            ui_.SPanel(Panel::Aids).BringToFront();
             return sounds_.PlayAndWait(Cue::Quest);
         case ModePageSetup: return PutPageAway();
         default:
