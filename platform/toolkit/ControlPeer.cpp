@@ -177,8 +177,10 @@ QRect Control::Peer::PixelBox() const {
     static constexpr int Reach = 30000;
     const auto edge = [this](double twips) { return std::clamp(Pixels(twips), -Reach, Reach); };
     QRectF box = Box();
-    // The style paints a widget into an image of its whole size.
-    if (!IsContainer()) box.setSize(box.size().boundedTo({DesignScreenWidth, DesignScreenHeight}));
+    // The style paints a widget into an image of its whole size. A grid paints its own cells, and may reach far off the
+    // screen.
+    if (!IsContainer() && Kind != ControlKind::GridBox)
+        box.setSize(box.size().boundedTo({DesignScreenWidth, DesignScreenHeight}));
     // A container keeps its size as it is dragged; the others' edges meet their neighbours'.
     if (Is(Style::Floating) || Kind == ControlKind::PictureBox) {
         return {edge(box.left()), edge(box.top()), edge(box.width()), edge(box.height())};
