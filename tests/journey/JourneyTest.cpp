@@ -1,0 +1,212 @@
+// The four installed programs on a real X server, worked with real keys and a real mouse. The server keeps events in
+// order, so the user waits only for another window, or for a result.
+
+#include <gmock/gmock.h>
+
+#include "common/Settings.h"
+#include "core/Controls.h"
+#include "core/DocumentFile.h"
+#include "platform/Files.h"
+#include "scales/Controls.h"
+#include "support/MidiNotes.h"
+#include "support/VirtualDesktop.h"
+#include "zera/WindowDesign.h"
+
+#define AWAIT(condition) ASSERT_TRUE(Eventually([&] { return condition; })) << #condition
+
+namespace zentrova {
+namespace {
+
+using testing::ElementsAre;
+
+// On this display a pixel is the design's own.
+Point Pixel(Rect place, Point within) {
+    return {(place.Left + within.X) / TwipsPerPixel, (place.Top + within.Y) / TwipsPerPixel};
+}
+
+Point Middle(Rect place) {
+    return Pixel(place, {place.Width / 2, place.Height / 2});
+}
+
+Rect InMain(auto control) {
+    return DesignedPlace(MainWindowDesign(), Id(control));
+}
+
+Rect InScales(auto control) {
+    return DesignedPlace(scales::ScalesDesign(), Id(control));
+}
+
+class Journey : public testing::Test {
+protected:
+    void Install() {
+        Process install({CMAKE_COMMAND, "--install", BUILD_FOLDER, "--prefix", temporary / "first place"});
+        AWAIT(install.ExitStatus() == 0);
+        std::filesystem::rename(temporary / "first place", folder);
+    }
+
+    void AwaitProgram(const std::string& name) { AWAIT(desktop.ActiveProgram() == name); }
+
+    void Launch() {
+        constexpr Point englishFlag{3630, 2540};
+        running = desktop.Start({folder / "Vosmir"});
+        AwaitProgram("Vosmir");
+        const Rect window = desktop.ActiveWindow();
+        desktop.Click(Point{window.Left, window.Top} + Pixel({}, englishFlag));
+        AwaitProgram("Vosmir1L");
+        EXPECT_EQ(ReadSettings(folder / "Vosmir.ini").LangName, "English");
+    }
+
+    void StartMainProgram() {
+        running = desktop.Start({folder / "Vosmir1L"});
+        AwaitProgram("Vosmir1L");
+    }
+
+    void ClickItem(Choice list, int index, int rowHeight) {
+        desktop.Click(Pixel(InMain(list), {600, rowHeight * index + rowHeight / 2}));
+    }
+
+    // The focus starts on No.
+    void AnswerYes() { desktop.Keys({"Tab", "space"}); }
+
+    void Write(const Words& mnemonics) {
+        for (const std::string& mnemonic : mnemonics) desktop.Type(mnemonic + "\n");
+    }
+
+    void WriteScore() {
+        desktop.Keys({"ctrl+n"});
+        desktop.Click(Middle(InMain(PaletteHeader::Martyriae)));
+        ClickItem(Choice::Modes, 1, ModeRowHeight);
+        desktop.Click(Middle(InMain(Canvas::Signature)));
+        Write({"x8", "nl", "is", "Ip", "o1", "kl", "a1"});
+
+        desktop.UseLayout("gr");
+        desktop.Keys({"Insert", "Left", "Left"});
+        desktop.Keys(
+            {"Greek_KAPPA", "dead_acute", "Greek_upsilon", "space", "Greek_rho", "Greek_iota", "Down", "Return"});
+        desktop.Keys({"ctrl+Greek_sigma"});
+        AWAIT(desktop.ActiveTitle() == "Save the score");
+        desktop.Keys({"Return"});
+        AWAIT(FileExists(score));
+        desktop.UseLayout("us");
+        AwaitMainWindow();
+    }
+
+    void AwaitMainWindow() { AWAIT(desktop.ActiveTitle() == "Zentrova"); }
+
+    // To the end, when the panel comes back.
+    void Listen() {
+        const Path midi = folder / "Lib/Last.mid";
+        const Point button = Middle(InMain(Command::Listen));
+        const auto panelShows = [&] { return desktop.ColorAt(button) == listenIcon; };
+        std::filesystem::remove(midi);
+        desktop.Keys({"F4"});
+        AWAIT(panelShows());
+        desktop.Click(button);
+        AWAIT(!panelShows());
+        AWAIT(panelShows());
+        heard = Each(ReadMidiNotes(midi, 2), &MidiNote::Moria);
+        desktop.Keys({"F4"});
+    }
+
+    void ChangeTheTitle() {
+        const Rect preview = DesignedPlace(MainWindowDesign(), PreviewId);
+        const TitleRecord title = Saved().Setup.Titles[TitleSlot::Title];
+        desktop.Keys({"F6"});
+        desktop.Click(Pixel(preview, {title.X / 2 + 120, title.Y / 2 + 120}));
+        desktop.Click(Middle(InMain(Field::TitleText)));
+        desktop.Keys({"ctrl+a"});
+        desktop.Type("Kyrie");
+        desktop.Click(Middle(InMain(Action::AcceptSetup)));
+        desktop.Keys({"ctrl+s"});
+        AWAIT(Saved().Setup.Titles[TitleSlot::Title].Text == "Kyrie");
+    }
+
+    void Leave() {
+        desktop.Keys({"ctrl+q"});
+        AnswerYes();
+        AWAIT(desktop.ActiveProgram().empty());
+    }
+
+    void RunTool(int tool, const std::string& program) {
+        desktop.Keys({"F3"});
+        ClickItem(Choice::Tools, tool, ToolRowHeight);
+        AnswerYes();
+        AwaitProgram(program);
+    }
+
+    // From Ni to Pa, by two moria.
+    void WidenAnInterval() {
+        constexpr int scalesProgram = 7, interval = 8;
+        const Path file = folder / "Lib/Klim.par";
+        const auto before = ReadFile(file);
+        RunTool(scalesProgram, "Tirvo");
+        desktop.Click(Middle(InScales(scales::Command::Unlock)));
+        const Point cell = Pixel(InScales(scales::Table::Intervals), {1200 + interval * scales::CellPitch, 120});
+        desktop.Click(cell);
+        desktop.Click(cell, MouseButton::Right);
+        desktop.Click(Middle(InScales(scales::Command::Save)));
+        AWAIT(ReadFile(file) != before);
+        desktop.Click(Middle(InScales(scales::Command::End)));
+        AwaitProgram("Vosmir1L");
+    }
+
+    void RenameTheOligon() {
+        constexpr int characterTable = 6, mnemonicColumn = 13;
+        const Path file = folder / "Lib/Chars.par";
+        const auto before = ReadFile(file);
+        RunTool(characterTable, "Dravix");
+        desktop.Keys(Words(mnemonicColumn, "Right"));
+        desktop.Keys({"Down", "Delete", "q", "q", "ctrl+s", "ctrl+q"});
+        AWAIT(desktop.ActiveTitle() == "Changes detected");
+        desktop.Keys({"Escape"});
+        AwaitProgram("Vosmir1L");
+        EXPECT_TRUE(ReadFile(file) != before);
+    }
+
+    Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
+
+    std::vector<std::string> SavedSyllables() const {
+        std::vector<std::string> syllables;
+        for (const Document document = Saved(); const ScoreChar& character : document.Score.OwnChars()) {
+            if (!character.Syllable.empty()) syllables.push_back(Utf8(character.Syllable));
+        }
+        return syllables;
+    }
+
+    static constexpr int ModeRowHeight = 204, ToolRowHeight = 228;
+    static constexpr Color listenIcon = 0;
+
+    ScratchFolder temporary;
+    const Path folder = temporary / "Ψαλτική и др";
+    const Path score = folder / "Work/NEW SONG.VOS";
+    VirtualDesktop desktop{1024, 768};
+    std::unique_ptr<Process> running;
+    std::vector<int> heard;
+};
+
+TEST_F(Journey, FromTheLauncherToAScoreHeardInAScaleOfOnesOwn) {
+    ASSERT_NO_FATAL_FAILURE(Install());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(WriteScore());
+    EXPECT_THAT(SavedSyllables(), ElementsAre("Κύ", "ρι", "ι"));
+    ASSERT_NO_FATAL_FAILURE(Listen());
+    EXPECT_THAT(heard, ElementsAre(300, 310, 300));
+    ASSERT_NO_FATAL_FAILURE(ChangeTheTitle());
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(StartMainProgram());
+    ASSERT_NO_FATAL_FAILURE(WidenAnInterval());
+    ASSERT_NO_FATAL_FAILURE(RenameTheOligon());
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    AWAIT(running->ExitStatus() == 0);
+
+    // The score is back, and the mouse on the empty rest of the page points at its last character.
+    ASSERT_NO_FATAL_FAILURE(StartMainProgram());
+    desktop.MoveTo({900, 500});
+    Write({"qq"});
+    ASSERT_NO_FATAL_FAILURE(Listen());
+    EXPECT_THAT(heard, ElementsAre(302, 312, 302, 312));
+}
+
+}  // namespace
+}  // namespace zentrova
