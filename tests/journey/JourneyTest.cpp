@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "core/Controls.h"
 #include "core/DocumentFile.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "scales/Controls.h"
 #include "support/MidiNotes.h"
@@ -97,7 +98,7 @@ protected:
     void Listen() {
         const Path midi = folder / "Lib/Last.mid";
         const Point button = Middle(InMain(Command::Listen));
-        const auto panelShows = [&] { return desktop.ColorAt(button) == listenIcon; };
+        const auto panelShows = [&] { return desktop.ColorAt(button) == ListenIcon; };
         std::filesystem::remove(midi);
         desktop.Keys({"F4"});
         AWAIT(panelShows());
@@ -174,7 +175,7 @@ protected:
     }
 
     static constexpr int ModeRowHeight = 204, ToolRowHeight = 228;
-    static constexpr Color listenIcon = 0;
+    static constexpr Color ListenIcon = Rgb(0xA8, 0x23, 0x1F);
 
     ScratchFolder temporary;
     const Path folder = temporary / "Ψαλτική и др";
