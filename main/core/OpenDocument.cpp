@@ -51,10 +51,9 @@ void OpenDocument::StartNew() {
     fresh.Setup.Titles[TitleSlot::Title].Text = "NEW SONG";
     fresh.Setup.Titles[TitleSlot::Subtitle].Text = "please change Titles";
     fresh.DocName = fresh.Setup.Titles[TitleSlot::Title].Text;
-    // A centred title keeps its middle where it was.
+    // Each title keeps its middle where it was.
     for (const int slot : {TitleSlot::Title, TitleSlot::Subtitle}) {
         TitleRecord& title = fresh.Setup.Titles[slot];
-        if (title.Placement != TitlePlacement::Centred) continue;
         const FontStyle font = fresh.Setup.FontSpecs[slot].OnPage();
         title.X = Clamp16(title.X + (TextWidth(Doc.Setup.Titles[slot].Text, font) - TextWidth(title.Text, font)) / 2);
     }
