@@ -1,6 +1,7 @@
 #include "editor/CompositeEditor.h"
 
 #include "common/Text.h"
+#include "editor/SignPlacing.h"
 
 namespace zentrova {
 namespace {

@@ -15,6 +15,8 @@ struct Hand {
     std::vector<ScoreChar> BlockBuffer;
 
     bool HighlightNextSign = false;
+    // The sign finds its own place on the neume, instead of waiting at the resting offset to be dragged.
+    bool FitSign = false;
     // A copy is put down with its syllables.
     bool KeepLyric = false;
 };

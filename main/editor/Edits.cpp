@@ -24,7 +24,9 @@ void BreakAfterMove(int index, int twips, Score& score, Lines& lines, const Page
     if (index > span.First && twips > 0) return BreakFrom(index, score[index].X + twips, score, lines, geometry);
 
     const ScoreChar& last = score[span.Last];
-    const bool staysFull = OpensLine(last, Glyph::Blank, last.X + geometry.Advance(last.Code) + twips, geometry);
+    const int end = last.X + geometry.Advance(last.Code) + twips;
+    const int next = span.Last + 1;
+    const bool staysFull = score.Has(next) && OpensLine(last, score[next].Code, end + score[next].Gap, geometry);
     if (index > span.First && staysFull) return ReLine(score, lines, geometry, line);
     lines = FirstMake(score, geometry);
 }

@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "editor/Edits.h"
 #include "editor/ModeKinds.h"
+#include "editor/SignPlacing.h"
 
 namespace zentrova {
 namespace {
@@ -110,7 +111,8 @@ void Markers::ShowHand(Mode mode) {
 void Markers::Preview(int code) {
     const bool sign = parameters_.Chars.CharTraits(code).IsSign();
     ShowGlyph(code, geometry_.FontOf(code), sign ? UserColor::HeldSign : UserColor::HeldChar);
-    held_.Move(cursor_.Place() + RestingOffset(sign ? ModeAttachHeld : ModeInsertHeld));
+    held_.Move(cursor_.Place() +
+               (sign ? FittingOffset(cursor_.Char(), code, parameters_, geometry_) : RestingOffset(ModeInsertHeld)));
 }
 
 void Markers::ShowGlyph(int code, const FontStyle& font, UserColor color) {
@@ -145,7 +147,8 @@ void Markers::ShowCompanion(const std::string& text, const FontStyle& font, Poin
 
 Point Markers::RestingOffset(Mode mode) const {
     const ScoreChar& character = cursor_.Char();
-    if (HoldsSign(mode)) return SignRestingOffset;
+    if (HoldsSign(mode) && !editor_.Hand.FitSign) return SignRestingOffset;
+    if (HoldsSign(mode)) return FittingOffset(character, editor_.Hand.PickedCode, parameters_, geometry_);
     if (HoldsInsertion(mode)) return {geometry_.Advance(character.Code) + geometry_.Layout.SavedPreSpacing, 0};
     const int slot = editor_.Selection.SignIndex;
     if (mode == ModeCharDrag || !InRange(slot, 1, character.SignCount)) return {};

@@ -5,9 +5,6 @@
 
 namespace zentrova {
 
-// A sign carries its height in its own cell: set here, it sits above or below its neume.
-constexpr Point SignRestingOffset{120, 0};
-
 // The glyphs, lines and bands that lie over the page. They are derived from the mode, the cursor and the hand, and
 // follow the page whenever it is drawn; only a drag moves one by itself. In playback they are the player's.
 class Markers {

@@ -32,6 +32,7 @@ void Mnemonics::Type(char letter) {
     if (!code) return;
     hand_.PickedCode = *code;
     hand_.HighlightNextSign = false;
+    hand_.FitSign = true;
     const Mode held = chars_.CharTraits(*code).Ea < 0 ? ModeAttachHeld : ModeInsertHeld;
     if (modes_.DirectEditing()) return edits_.PutDown(held);
     cursor_.BringIntoView();

@@ -1,5 +1,7 @@
 #include "editor/Modes.h"
 
+#include <utility>
+
 #include "editor/ModeKinds.h"
 
 namespace zentrova {
@@ -88,13 +90,13 @@ void Modes::SetModeKeepingPalette(Mode mode) {
 }
 
 void Modes::Enter(Mode mode) {
-    state_.InteractionMode = mode;
+    const Mode before = std::exchange(state_.InteractionMode, mode);
     if (IsBase(mode)) {
         state_.ReturnMode = mode;
-        editor_.Hand.KeepLyric = editor_.Hand.HighlightNextSign = false;
+        editor_.Hand.KeepLyric = editor_.Hand.HighlightNextSign = editor_.Hand.FitSign = false;
         editor_.Selection = {};
     }
-    editor_.Mouse.SettlePending = Settles(mode);
+    editor_.Mouse.SettlePending = Settles(mode) && before != ModeCompositeEditor;
     ui_.Tmr(Ticker::Gesture).SetInterval(TimerInterval(mode));
     const bool carries = mode == ModeInsertHeld || (IsDrag(mode) && !IsLyric(mode));
     ui_.A4.SetMousePointer(carries ? MousePointer::Custom : MousePointer::Arrow);

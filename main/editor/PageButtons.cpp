@@ -85,7 +85,8 @@ void PageButtons::PressHolding(const MouseEvent& event) {
         case ModeInsertHeld: return BeginDrag(ModeInsertDrag, Marker::Held, event.At);
         case ModeMartyriaHeld: return BeginDrag(ModeMartyriaDrag, Marker::Held, event.At);
         case ModeCompositeHeld: return BeginDrag(ModeCopyDrag, Marker::Held, event.At);
-        case ModeAttachHeld: return BeginDrag(ModeAttachDrag, Marker::Cursor, event.At);
+        case ModeAttachHeld:
+            return BeginDrag(ModeAttachDrag, editor_.Hand.FitSign ? Marker::Held : Marker::Cursor, event.At);
         case ModeCopyHeld:
             if (left) editor_.Hand.PickedCode = editor_.Hand.HeldChar.Code;
             return BeginDrag(left ? ModeInsertDrag : ModeCopyDrag, Marker::Held, event.At);

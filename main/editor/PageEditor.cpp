@@ -61,7 +61,8 @@ void PageEditor::PutDown(Mode held) {
 void PageEditor::Take(Mode held) {
     if (!CanEdit()) return;
     if (!modes_.DirectEditing()) return modes_.SetMode(held);
-    const std::optional<ScoreChar> withSign = HoldsSign(held) ? WithPickedSign(SignRestingOffset) : std::nullopt;
+    editor_.Hand.FitSign = true;
+    const auto withSign = HoldsSign(held) ? WithPickedSign(markers_.RestingOffset(held)) : std::nullopt;
     if (!withSign) return PutDown(held);
 
     Commit(Rewriting(*withSign), cursor_.Index(), UndoStep::Own);

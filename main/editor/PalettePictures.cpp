@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/Text.h"
-#include "editor/Markers.h"
+#include "editor/SignPlacing.h"
 
 namespace zentrova {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "editor/ModeKinds.h"
 #include "editor/PalettePictures.h"
+#include "editor/SignPlacing.h"
 
 namespace zentrova {
 
@@ -117,6 +118,8 @@ void Palettes::PickGlyph(int code, bool shifted) {
     const CharKind kind = parameters_.Chars.Kind(code);
     if (shifted && kind == CharKind::Ison && IsGlyph(code - Glyph::LowIsonShift)) code -= Glyph::LowIsonShift;
     editor_.Hand.HighlightNextSign = shifted && kind == CharKind::Attraction;
+    // At the resting offset a flat would lie under the neume, where sharps go.
+    editor_.Hand.FitSign = IsFlat(code);
     editor_.Hand.PickedCode = code;
     edits_.Take(parameters_.Chars.CharTraits(code).IsSign() ? ModeAttachHeld : ModeInsertHeld);
 }
