@@ -8,8 +8,16 @@
 
 namespace zentrova {
 
-constexpr int Ni = 8, Pa = 9, Vou = 10, Ga = 11, Di = 12;
+constexpr int Ni = 8, Pa = 9, Vou = 10, Ga = 11, Di = 12, Ke = 13;
+// The first character after the initial sign.
+constexpr int FirstSung = FirstOwnChar + 1;
 constexpr int MelodyTrack = 2, IsonTrack = 3, MetronomeTrack = 4;
+
+inline std::string Times(int count, const std::string& words) {
+    std::string chant;
+    while (count-- > 0) chant += words + " ";
+    return chant;
+}
 
 // The main program with a chant in it and the playback panel open.
 class Listener : public testing::Test, public MainProgram {
@@ -28,13 +36,23 @@ protected:
     std::vector<MidiNote> Listen(int track = MelodyTrack) {
         User.Click(Ui().Pb(Command::Listen));
         User.PressKey(Key::Escape);
-        return ReadMidiNotes(Folder / "Lib/Last.mid", track);
+        return LastHeard(track);
     }
+
+    std::vector<MidiNote> LastHeard(int track = MelodyTrack) { return ReadMidiNotes(Folder / "Lib/Last.mid", track); }
 
     bool WindowIsBack() {
         return User.IsReachable(Ui().A4) && User.IsReachable(Ui().Pb(Command::Save)) &&
                !Zera().Core.Sounds.EffectsOff() && !Ui().MCI.IsPlaying();
     }
+
+    OpenDocument& Work() { return Zera().Core.Work; }
+    Parameters& Params() { return Zera().Core.Params; }
+
+    void Click(auto control, MouseButton button = MouseButton::Left) {
+        User.Click(Ui().Form.Get<Control>(Id(control)), button);
+    }
+    bool IsShown(Panel panel) { return Ui().SPanel(panel).Visible(); }
 };
 
 }  // namespace zentrova

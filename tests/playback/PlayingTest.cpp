@@ -32,6 +32,74 @@ TEST_F(Playing, ThePointerFollowsTheLongestSampleOverItsPagesAndTheWindowComesBa
     EXPECT_TRUE(Messages.empty());
 }
 
+TEST_F(Playing, ThePointerKeepsUpWithTheFastestNotesAndFindsEveryRow) {
+    // The second line opens no further left than the first one ends.
+    Open(Pa, 2, "nl is nl is " + Times(10, "is o1+g3 a1 is") + "is+t4");
+    Ui().Pot(Fader::Speed).SetValue(-100);
+    constexpr int beat = 180;
+    Click(Command::Listen);
+    User.Advance(beat + 30);
+    EXPECT_EQ(Ui().Pointer(Marker::Cursor).Position(), Zera().View.PlaceOf(FirstSung + 3));
+    User.Advance(11 * beat);
+    EXPECT_EQ(Ui().Pointer(Marker::Cursor).Position(), Zera().View.PlaceOf(Doc().Score.CharCount()));
+}
+
+TEST_F(Playing, TheWindowComesBackHoweverItEnds) {
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"the left edge",
+         [&] {
+             User.MoveTo(Ui().A4, {3000, 3000});
+             User.MoveTo(Ui().Form, {10, 6000});
+         }},
+        {"the panel's key", [&] { User.PressKey(Key::F4); }},
+        {"the note box's key", [&] { User.PressKey(Key::F2); }},
+        {"the transport's stop", [&] { Ui().MCI.Stop(); }},
+        {"a new document", [&] { User.PressKey(Key::N, Held::Ctrl); }},
+        {"another document", [&] { Work().Open(Samples().front()); }},
+        {"an audition", [&] { Ui().List(Choice::Programs).SetListIndex(0); }},
+        {"an edit", [&] { Work().MarkChanged(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        Open(Pa, 2, Times(30, "is"));
+        Click(Command::Listen);
+        User.Advance(2000);
+        ASSERT_TRUE(Ui().MCI.IsPlaying()) << name;
+        end();
+        User.Advance(10000);
+        EXPECT_TRUE(WindowIsBack()) << name;
+    }
+}
+
+TEST_F(Playing, LeavesTheUsersOwnSwitchAlone) {
+    Open(Pa, 2, "is");
+    Click(Command::Effects);
+    Click(Command::Listen);
+    User.Advance(2000);
+    EXPECT_TRUE(Zera().Core.Sounds.EffectsOff());
+}
+
+TEST_F(Playing, HundredsOfWrongMartyriaeTakeAFewBoxesThatFitTheScreen) {
+    Open(Pa, 2, Times(300, "is 10/2"));
+    EXPECT_EQ(Messages.size(), 3U);
+    const PanelBox& box = Ui().SPanel(Panel::Message);
+    EXPECT_TRUE(InRange(box.Top(), 0, DesignScreenHeight - box.Height()));
+
+    Meanwhile = [&] { Work().StartNew(); };
+    Click(Command::Listen);
+    EXPECT_TRUE(WindowIsBack());
+}
+
+TEST_F(Playing, AnotherFilePlaysOrIsReported) {
+    Open(Pa, 2, "is");
+    User.Desktop().FileAnswers = {Folder / "Lib/Instr.mid", Folder / "Lib/New.VOS"};
+    Click(Command::PlayMidiFile);
+    EXPECT_TRUE(Ui().MCI.IsPlaying());
+    EXPECT_TRUE(Messages.empty());
+    Click(Command::PlayMidiFile);
+    EXPECT_EQ(Messages.size(), 1U);
+    EXPECT_TRUE(WindowIsBack());
+}
+
 TEST_F(Playing, ProblemsAreReportedWithTheirPlaceAndLeaveTheWindowUsable) {
     Open(Pa, 2, "is nl o1 9/2 is 10/2");
     ASSERT_EQ(Messages.size(), 1U);
@@ -83,6 +151,11 @@ TEST_F(Playing, TheMidiCopyLandsInItsFolderWhateverTheTitle) {
     const auto copies = ListFiles(Folder / "Midi", ".mid");
     ASSERT_EQ(copies.size(), 1U);
     EXPECT_TRUE(ReadFile(copies[0]) == ReadFile(Folder / "Lib/Last.mid"));
+
+    std::filesystem::remove(copies[0]);
+    std::filesystem::create_directories(copies[0] / "taken");
+    Click(Command::CopyMidi);
+    EXPECT_EQ(Messages.size(), 2U);
 }
 
 TEST_F(Playing, AChosenInstrumentIsHeardAndKeptWithTheDocument) {
@@ -115,6 +188,22 @@ TEST_F(Playing, TheNoteBoxTellsOfTheNeumeUnderTheMouseAndWritesItsMartyria) {
     const ScoreChar& martyria = Doc().Score[5];
     EXPECT_EQ(std::tuple(martyria.Code, martyria.Signs[1].Code, martyria.StatedDegree()), std::tuple(-48, 114, Vou));
     EXPECT_FALSE(Ui().SPanel(Panel::NoteBox).Visible());
+}
+
+TEST_F(Playing, TheNoteBoxStaysInSightAndOffItsNeume) {
+    Write(Pa, 2, Times(400, "is"));
+    User.PressKey(Key::F2);
+    const PanelBox& box = Ui().SPanel(Panel::NoteBox);
+    PageView& view = Zera().View;
+    for (int index = FirstSung; view.PageOf(index) == 1 && index < Doc().Score.CharCount(); ++index) {
+        const Point place = view.PlaceOf(index);
+        view.ShowHalf(place.Y > 8000 ? Half::Lower : Half::Upper);
+        State().CursorIndex = index;
+        Zera().Playback.ViewPAR();
+        ASSERT_TRUE(InRange(box.Left(), 0, Ui().A4.Width() - box.Width())) << index;
+        ASSERT_TRUE(InRange(Ui().A4.Top() + box.Top(), 0, DesignScreenHeight - box.Height())) << index;
+        ASSERT_TRUE(box.Top() > place.Y || box.Top() + box.Height() <= place.Y) << index;
+    }
 }
 
 }  // namespace
