@@ -32,7 +32,10 @@ VirtualDesktop::VirtualDesktop(int width, int height)
     pixels_ = reinterpret_cast<const std::uint32_t*>(screenFile_.last(sizeof(*pixels_) * width * height).data());
 
     windowManager_ = Start({"openbox", "--startup", "echo ready"});
-    if (windowManager_->ReadLine() != "ready") throw std::runtime_error("the window manager did not start");
+    // It may first remark on its configuration.
+    for (std::string line; (line = windowManager_->ReadLine()) != "ready";) {
+        if (line.empty()) throw std::runtime_error("the window manager did not start");
+    }
 }
 
 VirtualDesktop::~VirtualDesktop() {
