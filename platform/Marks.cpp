@@ -1,5 +1,7 @@
 #include "platform/Marks.h"
 
+#include <array>
+
 #include "platform/toolkit/ContainerPeer.h"
 #include "platform/toolkit/Convert.h"
 #include "platform/toolkit/Theme.h"
@@ -62,13 +64,14 @@ protected:
     QRectF Covered() const override {
         QRectF covered = Box();
         for (const Line& line : Lines()) covered |= TextInk(line.Text, line.Corner, TextStyle());
-        return covered;
+        return NeedsEdge() ? covered.adjusted(-EdgeWidth, -EdgeWidth, EdgeWidth, EdgeWidth) : covered;
     }
 
     void Paint(Canvas& canvas) const override {
         if (Is(Style::Opaque)) canvas.Fill(Box(), ToQColor(BackColor));
         if (Is(Style::Border)) canvas.Outline(Box(), ToQColor(Theme::Outline));
         for (const Line& line : Lines()) {
+            if (NeedsEdge()) PaintEdge(canvas, line);
             canvas.Text(line.Text, line.Corner, TextStyle(), ToQColor(Enabled ? ForeColor : Theme::Greyed));
         }
     }
@@ -78,6 +81,20 @@ private:
         std::string_view Text;
         QPointF Corner;
     };
+
+    static constexpr double EdgeWidth = 1.5 * TwipsPerPixel;
+
+    // The thin strokes of a neume in a pale colour would be lost on pale paper.
+    bool NeedsEdge() const {
+        const auto isPale = [](Color color) { return qGray(ToQColor(color).rgb()) > 160; };
+        return Enabled && TextStyle().Name == zentrova::Face::Neumes && isPale(ForeColor) && isPale(Parent->BackColor);
+    }
+
+    void PaintEdge(Canvas& canvas, const Line& line) const {
+        constexpr std::array<QPointF, 8> around{
+            {{1, 0}, {0.7, 0.7}, {0, 1}, {-0.7, 0.7}, {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}}};
+        for (const QPointF way : around) canvas.Text(line.Text, line.Corner + EdgeWidth * way, TextStyle(), Qt::black);
+    }
 
     std::vector<Line> Lines() const {
         constexpr double BorderMargin = 36;
