@@ -47,8 +47,8 @@ DesignRow PlaybackPanel() {
         .Holding({
             Row(Stepper::Drum, {732, 4032, 216, 468}, Vertical),
             Row(ControlKind::GridBox, MetroGridId, {972, 4032, 5052, 468}),
-            Row(Choice::Programs, {3972, 1008, 2112, 1380}, Plain, SmallSize),
-            Row(Choice::Families, {2304, 1008, 1620, 1380}, Plain, SmallSize),
+            Row(Choice::Programs, {3972, 972, 2112, 1476}, Plain, SmallSize),
+            Row(Choice::Families, {2304, 972, 1620, 1476}, Plain, SmallSize),
             SpeedGroup(),
             Row(Readout::TransposeCaption, {120, 2124, 984, 264}, Middle),
             Row(Readout::VolumeCaption, {1620, 1008, 660, 228}, Centred | Middle),
