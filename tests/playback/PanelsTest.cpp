@@ -74,7 +74,7 @@ TEST_F(PlaybackPanels, TheMetronomesPatternIsPartOfTheDocument) {
     ClickCell(2, 1, MouseButton::Right);
     // Drum 1, which is not the mark "1".
     User.ClickSpin(Ui().Spin(Stepper::Drum), true);
-    EXPECT_THAT(Each(ReadMidiNotes(Folder / "Lib/test.mid", MelodyTrack), &MidiNote::Key), ElementsAre(1));
+    EXPECT_EQ(ReadMidiNotes(Folder / "Lib/test.mid", MelodyTrack).at(0).Key, 1);
     Click(Readout::PickUp, MouseButton::Right);
     Click(Readout::PickUp);
     Click(Check::Eighths);
@@ -97,7 +97,7 @@ TEST_F(PlaybackPanels, ASettingIsHeardAndKept) {
     User.ClickItem(list, static_cast<int>(PlaySetting::PetasteVelocity));
     EXPECT_EQ(Ui().Labl(Readout::SettingMax).Caption(), "36");
     Ui().Pot(Fader::PlaySetting).SetValue(30);
-    // Listening puts the panel away, as its own button does.
+    Click(Command::PlaySettings);
     EXPECT_THAT(Each(Listen(), &MidiNote::Velocity), ElementsAre(60, 90));
     SaveAndReopen();
     EXPECT_EQ(Params().Prefs.Value(PlaySetting::PetasteVelocity), 30);

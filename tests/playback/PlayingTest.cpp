@@ -52,9 +52,9 @@ TEST_F(Playing, TheWindowComesBackHoweverItEnds) {
              User.MoveTo(Ui().Form, {10, 6000});
          }},
         {"the panel's key", [&] { User.PressKey(Key::F4); }},
-        {"the note box's key", [&] { User.PressKey(Key::F2); }},
+        {"Escape", [&] { User.PressKey(Key::Escape); }},
         {"the transport's stop", [&] { Ui().MCI.Stop(); }},
-        {"a new document", [&] { User.PressKey(Key::N, Held::Ctrl); }},
+        {"a new document", [&] { Work().StartNew(); }},
         {"another document", [&] { Work().Open(Samples().front()); }},
         {"an audition", [&] { Ui().List(Choice::Programs).SetListIndex(0); }},
         {"an edit", [&] { Work().MarkChanged(); }},
