@@ -40,6 +40,7 @@ TEST_F(PageSetupWindow, DraggedMarginsAndATypedTitleSurviveSavingAndReopening) {
     Drag(Ui().Aset, {layout.LeftMargin, 9000}, {2400, 9000});
     Drag(Ui().Aset, {5000, layout.BottomLimit}, {5000, layout.TopMargin + 5 * layout.LineDistance + 100});
     User.Click(Ui().Title(PreviewText::Title));
+    User.Click(Ui().Opt(Option::TitleCentred));
     User.Click(Ui().Txt(Field::TitleText));
     User.PressKey(Key::A, Held::Ctrl);
     User.Type("Ύμνος α");
