@@ -64,8 +64,8 @@ Editor::Editor(Core& core, PageView& view, Playback& playback) : parts_(new Part
     core.Work.Opened += [this] {
         parts_->Edits.ForgetUndo();
         parts_->Mnemonics.Forget();
-        ResetCursor(LeadingBlank);
         SetMode(ModeBrowse);
+        ResetCursor(LeadingBlank);
     };
 }
 
@@ -115,6 +115,10 @@ void Editor::ForgetEdits() {
 }
 
 void Editor::ResetCursor(int index) {
+    // What was being done to the cursor character does not pass on to another.
+    const Mode mode = parts_->Modes.Current();
+    if (IsAnyOf(mode, {ModeCharSelected, ModeSignSelected}) || IsLyric(mode) || IsDrag(mode))
+        parts_->Modes.DirectEditing() ? SetMode(ModePalette) : parts_->Modes.Return();
     parts_->Cursor.MoveTo(index);
     parts_->Cursor.Withdraw();
 }
@@ -122,8 +126,8 @@ void Editor::ResetCursor(int index) {
 void Editor::ResetView() {
     parts_->View.FirstMake();
     parts_->View.TurnTo(1, Half::Upper);
-    ResetCursor(LeadingBlank);
     SetMode(ModeBrowse);
+    ResetCursor(LeadingBlank);
 }
 
 }  // namespace zentrova

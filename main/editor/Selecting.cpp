@@ -78,6 +78,7 @@ void Selecting::Copy() {
 void Selecting::Cut() {
     const Mode mode = modes_.Current();
     const bool block = HasBlock();
+    if (!block && ShowFirst()) return;
     if (!block && !((IsBase(mode) || mode == ModeSignSelected) && TakeChar())) return sounds_.Play(Cue::Error);
     hand_.KeepLyric = true;
     const Selection cut = std::exchange(selection_, {});
@@ -94,7 +95,14 @@ void Selecting::Paste() {
 void Selecting::Delete() {
     if (HasBlock()) return edits_.DeleteRun(selection_.SelFirst, selection_.SelLast, state_.ReturnMode);
     if (modes_.Current() == ModeBlockSelected) return modes_.Return();
+    if (ShowFirst()) return;
     modes_.Current() == ModeSignSelected ? edits_.RemoveSign() : edits_.DeleteChar();
+}
+
+bool Selecting::ShowFirst() {
+    const bool unseen = !cursor_.IsMarked();
+    if (unseen) cursor_.BringIntoView();
+    return unseen;
 }
 
 bool Selecting::TakeChar() {

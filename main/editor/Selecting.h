@@ -28,6 +28,8 @@ public:
     Direction StepDirection = Direction::Right;
 
 private:
+    // Nothing is removed unseen: a cursor that is not marked is only brought into view. Gives whether it had to be.
+    bool ShowFirst();
     bool TakeChar();
     bool TakeSign();
     void Refuse();

@@ -82,6 +82,10 @@ TEST_F(Keyboarding, PageKeysLeaveTheCursorAndAnEditGoesBackToIt) {
     Keys({Key::Space});
     EXPECT_EQ(Char(5).Code, Glyph::Spacer);
     ExpectCursorOn(5);
+
+    Keys({Key::PageDown, Key::Delete});
+    EXPECT_EQ(Char(5).Code, Glyph::Spacer);
+    ExpectCursorOn(5);
 }
 
 TEST_F(Keyboarding, ArrowsVisitTheSignsAndTurnThePage) {
@@ -179,6 +183,8 @@ TEST_F(Keyboarding, LyricsWalkFromNeumeToNeumeAndCarryTheVowel) {
     Keys({Key::Insert});
     EXPECT_EQ(Messages.size(), 1);
     EXPECT_EQ(CurrentMode(), ModeLyricEntry);
+    Keys({Key::J}, Held::Ctrl);
+    EXPECT_EQ(CurrentMode(), ModeBrowse);
 }
 
 TEST_F(Keyboarding, AnInlineTextTakesNoRoomAndAnInitialOneLetter) {
