@@ -70,6 +70,8 @@ void Player::Stop() {
     state_.EdgeTurnLatch = false;
     ui_.SPanel(Panel::Toolbar).Enable();
     ui_.SCheck(Check::TurnAtEdges).SetValue(true);
+    // A page that came into view meanwhile was drawn without its decorations.
+    view_.ShowPage();
 }
 
 void Player::Finish() {
