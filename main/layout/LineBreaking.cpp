@@ -113,10 +113,9 @@ void JustifyLines(Score& score, const Lines& lines, const PageGeometry& geometry
     for (int line = 1; line <= lines.LineCount(); ++line) {
         const LineSpan span = lines.LineSpans[line];
         ScoreChar& last = score[span.Last];
-        last.Width = geometry.Extent(last);
-        if (last.IsMartyria()) last.X = rightEdge - last.Width + MartyriaOverhang;
-        if (line < lines.LineCount() && last.Code != Glyph::LineEnd)
-            Spread(score, span, rightEdge - (last.X + last.Width));
+        const int width = geometry.Extent(last);
+        if (last.IsMartyria()) last.X = rightEdge - width + MartyriaOverhang;
+        if (line < lines.LineCount() && last.Code != Glyph::LineEnd) Spread(score, span, rightEdge - (last.X + width));
     }
 }
 
