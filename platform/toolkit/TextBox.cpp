@@ -77,8 +77,8 @@ protected:
             const int limit = MaxLength > 0 ? MaxLength : NoLimit;
             if (limit != line_->maxLength()) line_->setMaxLength(limit);
         }
-        if (Shown() != ToQString(Text)) {
-            line_ ? line_->setText(ToQString(Text)) : lines_->setPlainText(ToQString(Text));
+        if (const QString text = ToShow(); Shown() != text) {
+            line_ ? line_->setText(text) : lines_->setPlainText(text);
             if (line_ && !Owner->HasFocus()) line_->setCursorPosition(0);
         }
         shown_ = Shown();
@@ -86,6 +86,13 @@ protected:
 
 private:
     QString Shown() const { return line_ ? line_->text() : lines_->toPlainText(); }
+
+    // A line that is only read ends in an ellipsis, not in half a letter.
+    QString ToShow() const {
+        constexpr int frame = 10;
+        if (!line_ || !line_->isReadOnly()) return ToQString(Text);
+        return line_->fontMetrics().elidedText(ToQString(Text), Qt::ElideRight, line_->width() - frame);
+    }
 
     void TakeText() {
         if (Shown() == shown_) return;

@@ -39,6 +39,10 @@ Rect InScales(auto control) {
 
 class Journey : public testing::Test {
 protected:
+    void TearDown() override {
+        if (HasFailure()) desktop.SaveScreen(Path(BUILD_FOLDER) / "journey.xwd");
+    }
+
     void Install() {
         Process install({CMAKE_COMMAND, "--install", BUILD_FOLDER, "--prefix", temporary / "first place"});
         AWAIT(install.ExitStatus() == 0);
@@ -70,7 +74,10 @@ protected:
     void AnswerYes() { desktop.Keys({"Tab", "space"}); }
 
     void Write(const Words& mnemonics) {
-        for (const std::string& mnemonic : mnemonics) desktop.Type(mnemonic + "\n");
+        for (const std::string& mnemonic : mnemonics) {
+            desktop.Type(mnemonic);
+            desktop.Keys({"Return"});
+        }
     }
 
     void WriteScore() {
@@ -174,7 +181,7 @@ protected:
         return syllables;
     }
 
-    static constexpr int ModeRowHeight = 204, ToolRowHeight = 228;
+    static constexpr int ModeRowHeight = 180, ToolRowHeight = 204;
     static constexpr Color ListenIcon = Rgb(0xA8, 0x23, 0x1F);
 
     ScratchFolder temporary;

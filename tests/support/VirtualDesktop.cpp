@@ -10,6 +10,8 @@
 namespace zentrova {
 namespace {
 
+constexpr const char* ScreenFileName = "Xvfb_screen0";
+
 std::span<const std::byte> MapFile(const Path& file) {
     const std::size_t size = std::filesystem::file_size(file);
     const int descriptor = open(file.c_str(), O_RDONLY);
@@ -28,7 +30,7 @@ VirtualDesktop::VirtualDesktop(int width, int height)
       display_(":" + server_.ReadLine()) {
     if (display_ == ":") throw std::runtime_error("Xvfb did not start");
     // The server keeps its screen in a picture file that ends with the pixels.
-    screenFile_ = MapFile(folder_ / "Xvfb_screen0");
+    screenFile_ = MapFile(folder_ / ScreenFileName);
     pixels_ = reinterpret_cast<const std::uint32_t*>(screenFile_.last(sizeof(*pixels_) * width * height).data());
 
     windowManager_ = Start({"openbox", "--startup", "echo ready"});
@@ -96,9 +98,8 @@ std::string VirtualDesktop::ActiveProgram() const {
 
 Rect VirtualDesktop::ActiveWindow() const {
     // The corner is found by putting the mouse on it, as the reported position counts the window's frame twice.
-    const std::string facts = Xdotool({"getactivewindow", "mousemove", "--window", "%1", "0", "0"}) +
-                              Xdotool({"getmouselocation"}) + " " +
-                              Xdotool({"getactivewindow", "getwindowgeometry", "--shell"});
+    Xdotool({"getactivewindow", "mousemove", "--window", "%1", "0", "0"});
+    const std::string facts = Xdotool({"getmouselocation", "getactivewindow", "getwindowgeometry", "--shell"});
     const auto number = [&](const std::string& name) {
         return std::stoi(facts.substr(facts.find(name) + name.size()));
     };
@@ -126,6 +127,10 @@ std::size_t VirtualDesktop::Fingerprint(Rect area) const {
     std::size_t print = 0;
     CountPixels(area, [&print](Color color) { return print = print * 31 + color; });
     return print;
+}
+
+void VirtualDesktop::SaveScreen(const Path& xwdFile) const {
+    std::filesystem::copy_file(folder_ / ScreenFileName, xwdFile, std::filesystem::copy_options::overwrite_existing);
 }
 
 Rect DesignedPlace(const WindowDesign& design, ControlId control) {

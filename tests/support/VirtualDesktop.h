@@ -36,6 +36,7 @@ public:
     int CountPixels(Rect area, const std::function<bool(Color)>& matches) const;
     // Tells one look of an area from another.
     std::size_t Fingerprint(Rect area) const;
+    void SaveScreen(const Path& xwdFile) const;
 
     // 16-bit stereo, as the last program to open the device wrote it.
     Path SoundFile() const { return folder_ / "sound.raw"; }
