@@ -87,11 +87,16 @@ protected:
 private:
     QString Shown() const { return line_ ? line_->text() : lines_->toPlainText(); }
 
-    // A line that is only read ends in an ellipsis, not in half a letter.
+    // A long fraction that is only read shows the decimals that fit, and no half of a digit.
     QString ToShow() const {
-        constexpr int frame = 10;
-        if (!line_ || !line_->isReadOnly()) return ToQString(Text);
-        return line_->fontMetrics().elidedText(ToQString(Text), Qt::ElideRight, line_->width() - frame);
+        constexpr int frame = 8;
+        QString text = ToQString(Text);
+        if (!line_ || !line_->isReadOnly()) return text;
+        const int room = line_->width() - frame;
+        while (text.contains('.') && (text.endsWith('.') || line_->fontMetrics().horizontalAdvance(text) > room)) {
+            text.chop(1);
+        }
+        return text;
     }
 
     void TakeText() {
