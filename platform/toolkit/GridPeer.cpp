@@ -51,7 +51,7 @@ struct FittedText {
 // A text too long for its cell is set smaller, and on several lines where there is room, as far as it stays legible.
 FittedText FitText(std::string_view text, const FontStyle& style, QSizeF room, double margin) {
     constexpr double Step = 0.93;
-    constexpr double Smallest = 0.6;
+    constexpr double Smallest = 0.55;
     FittedText fitted{style, {text}};
     const auto fitsAcross = [&](std::string_view line) { return TextWidth(line, fitted.Style) <= room.width(); };
     if (fitsAcross(text)) return fitted;
