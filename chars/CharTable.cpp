@@ -16,6 +16,20 @@ std::optional<std::string> UnmetDemand(int field, const std::string& text) {
 
 }  // namespace
 
+GlyphLook LookOf(int code) {
+    constexpr int margin = 2 * TwipsPerPixel;
+    constexpr Rect room{margin, margin, CharColumns[CharColumn::Glyph].Width - 2 * margin, CharRowHeight - 2 * margin};
+    const bool isSmall = InRange(code, 170, 218) || InRange(code, 222, 244);
+    GlyphLook look = isSmall ? GlyphLook{{Face::Neumes, 20}, {96, -96}} : GlyphLook{{Face::Neumes, 16}, {60, -48}};
+
+    Rect ink = InkBox(GlyphText(code), look.Style);
+    look.Style.Size /= std::max({1.0, 1.0 * ink.Width / room.Width, 1.0 * ink.Height / room.Height});
+    ink = InkBox(GlyphText(code), look.Style);
+    look.Offset.X = std::max(std::min(look.Offset.X, room.Right() - ink.Right()), room.Left - ink.Left);
+    look.Offset.Y = std::max(std::min(look.Offset.Y, room.Bottom() - ink.Bottom()), room.Top - ink.Top);
+    return look;
+}
+
 std::optional<BadCell> FindBadCell(const CharRecords& records) {
     int code = FirstGlyph;
     for (const CharRecord& record : records) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/CharFile.h"
+#include "platform/Font.h"
 
 // The character file as the editor's table shows it: a heading row, then a row for each code.
 namespace zentrova {
@@ -26,6 +27,7 @@ constexpr std::array<CharColumn, CharColumn::Count> CharColumns{{
 // clang-format on
 
 constexpr int HeadingRow = 0;
+constexpr int CharRowHeight = 408;
 
 constexpr int RowOfCode(int code) {
     return HeadingRow + 1 + code - FirstGlyph;
@@ -33,6 +35,14 @@ constexpr int RowOfCode(int code) {
 constexpr int ColumnOfField(int field) {
     return CharColumn::FirstField + field;
 }
+
+struct GlyphLook {
+    FontStyle Style;
+    Point Offset;  // from the corner of the cell
+};
+
+// The small signs are shown larger. A glyph that would leave its cell is moved in and, if need be, made smaller.
+GlyphLook LookOf(int code);
 
 struct BadCell {
     int Row = 0;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int TooNarrowScreen = 10000;
 constexpr int HeadingHeight = 240;
-constexpr int RowHeight = 408;
 constexpr double GridFontSize = 9.6;
 
 constexpr const char* NotReadTitle = "Not loaded";
@@ -24,17 +23,6 @@ constexpr WindowDesign DravixDesign{.Frame = WindowFrame::Maximised,
                                     .Icon = "zentrova",
                                     .BackColor = Rgb(224, 224, 224),
                                     .Controls = DravixControls};
-
-struct GlyphLook {
-    double Size;
-    Point Offset;
-};
-
-// The small signs are shown larger.
-GlyphLook LookOf(int code) {
-    const bool isSmall = InRange(code, 170, 218) || InRange(code, 222, 244);
-    return isSmall ? GlyphLook{20, {96, -96}} : GlyphLook{16, {60, -48}};
-}
 
 }  // namespace
 
@@ -70,10 +58,10 @@ void Dravix::R1024() {
     for (int code = FirstGlyph; code <= LastGlyph; ++code) {
         const int row = RowOfCode(code);
         const GlyphLook look = LookOf(code);
-        G.SetRowHeight(row, RowHeight);
+        G.SetRowHeight(row, CharRowHeight);
         G.SetText(row, CharColumn::Letter, GlyphText(code));
         G.SetText(row, CharColumn::Code, std::to_string(code));
-        G.SetGlyph(row, CharColumn::Glyph, static_cast<char>(code), {Face::Neumes, look.Size}, look.Offset);
+        G.SetGlyph(row, CharColumn::Glyph, static_cast<char>(code), look.Style, look.Offset);
     }
 }
 

@@ -147,5 +147,18 @@ TEST_F(DravixTest, ANarrowScreenShowsNothing) {
     EXPECT_FALSE(dravix_.Visible());
 }
 
+TEST(CharTable, EveryGlyphLiesWithinItsCell) {
+    const ScratchProgramFolder folder;
+    const Application application(folder.Root());
+    for (int code = FirstGlyph; code <= LastGlyph; ++code) {
+        SCOPED_TRACE(code);
+        const auto [style, offset] = LookOf(code);
+        const Rect ink = InkBox(GlyphText(code), style);
+        EXPECT_GE(std::min(offset.X + ink.Left, offset.Y + ink.Top), 0);
+        EXPECT_LE(offset.X + ink.Right(), CharColumns[CharColumn::Glyph].Width);
+        EXPECT_LE(offset.Y + ink.Bottom(), CharRowHeight);
+    }
+}
+
 }  // namespace
 }  // namespace zentrova
