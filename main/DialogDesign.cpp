@@ -6,6 +6,9 @@ namespace {
 using enum Style;
 using Row = DesignRow;
 
+// A caption that blinks from black to yellow needs a middle tone to be read in both.
+constexpr Color BlinkGround = Rgb(124, 106, 84);
+
 Row Aid(Check check, int line, Style look = Plain) {
     return Row(check, {60, 48 + 216 * line, 2916, 216}, look, SmallSize);
 }
@@ -47,7 +50,7 @@ DesignRow AidsPanel() {
                     Aid(Check::TurnAtEdges, 3, Checked),
                     Aid(Check::TabsByPassing, 4),
                 }),
-            Row(Action::CloseAids, {2028, 1956, 1080, 300}),
+            Row(Action::CloseAids, {2028, 1956, 1080, 300}, Bold).Ground(BlinkGround),
         });
 }
 

@@ -56,7 +56,7 @@ DesignRow PlaybackPanel() {
             TransportGroup(),
             Row(Stepper::Transpose, {1464, 2124, 192, 264}, Vertical),
             Row(Readout::Transpose, {1104, 2124, 348, 264}, Boxed).Text("0").Ground(White),
-            Row(Readout::MidiFile, {4716, 468, 1368, 336}, Centred | Middle).Ink(QuietColor),
+            Row(Readout::MidiFile, {4716, 336, 1368, 600}, Centred | Middle | Wrap, SmallSize).Ink(QuietColor),
             Row(Frame::Martyriae, {2220, 2460, 1896, 1212})
                 .Holding({
                     Line(Check::BreathPauses, 3),
