@@ -198,7 +198,8 @@ void Markers::ShowSelection(Mode mode) {
 
 // One band for the block's first row, one for its last, and one for all that lie between.
 void Markers::ShowBands(int first, int last) {
-    constexpr int margin = 120;
+    constexpr int pastRowNumbers = 504;
+    constexpr int pageEnd = PageWidth - 120;
     const Lines& lines = view_.LineTables();
     const int rows = first > last ? 0 : lines.LineOf(last) - lines.LineOf(first) + 1;
     ui_.Shap(Shape::FirstBand).SetVisible(rows >= 1);
@@ -208,13 +209,14 @@ void Markers::ShowBands(int first, int last) {
 
     const int top = geometry_.RowSlots(lines.RowOf(lines.LineOf(first))).TopY;
     const int pitch = geometry_.Layout.LineDistance;
+    const int start = std::min(pastRowNumbers, geometry_.Layout.LeftMargin);
     const int end = score_[last].X + geometry_.Extent(score_[last]);
     const auto lay = [&](Shape band, int left, int right, int firstRow, int rowCount) {
         ui_.Shap(band).SetBounds({left, top + firstRow * pitch, right - left, rowCount * pitch + TwipsPerPixel});
     };
-    lay(Shape::FirstBand, score_[first].X, rows == 1 ? end : PageWidth - margin, 0, 1);
-    lay(Shape::MiddleBand, margin, PageWidth - margin, 1, std::max(rows - 2, 0));
-    lay(Shape::LastBand, margin, end, rows - 1, 1);
+    lay(Shape::FirstBand, score_[first].X, rows == 1 ? end : pageEnd, 0, 1);
+    lay(Shape::MiddleBand, start, pageEnd, 1, std::max(rows - 2, 0));
+    lay(Shape::LastBand, start, end, rows - 1, 1);
 }
 
 void Markers::TempHelp(const std::string& hint) {

@@ -130,6 +130,7 @@ TEST_F(Mousing, ABlockIsBandedPastedAndDeleted) {
     for (const Shape band : {Shape::FirstBand, Shape::MiddleBand, Shape::LastBand})
         EXPECT_TRUE(Ui().Shap(band).Visible());
     EXPECT_EQ(Ui().Shap(Shape::FirstBand).Position(), View().PlaceOf(2));
+    for (const Shape band : {Shape::MiddleBand, Shape::LastBand}) EXPECT_EQ(Ui().Shap(band).Left(), 504);
     EXPECT_EQ(Ui().Shap(Shape::LastBand).Bounds().Right(), Char(6).X + Char(6).Width);
     Click(7);
     EXPECT_EQ(Sketch(), "is nl o1 nl a1 p1 is nl o1 nl a1");
