@@ -108,6 +108,7 @@ Commands::Commands(Core& core, PageView& view, Playback& playback, Editor& edito
         button->MouseUp += [&core](MouseEvent) { core.Sounds.Play(Cue::Pass); };
     }
     core.Ui.Form.CloseRequested += [this] { Pb_Click(Command::Exit); };
+    view.SetupApplied += [this] { parts_->Modes.DrawButton(); };
     parts_->Modes.ModeChanged += [this] { parts_->Rules.ShowRules(); };
     parts_->Aids.HelpTextsWanted += [this] {
         ControlTextsRequested();

@@ -2,6 +2,7 @@
 
 #include "commands/SignatureDrawing.h"
 #include "common/Quietly.h"
+#include "layout/PageDrawing.h"
 
 namespace zentrova {
 
@@ -44,14 +45,20 @@ void ModeList::Choose() {
 }
 
 void ModeList::ShowMode() {
-    const std::vector<ScoreChar> signature =
-        parameters_.IsOrdinaryMode(chant_.ChantMode) ? Signature() : std::vector<ScoreChar>();
+    const std::vector<ScoreChar> signature = ShownSignature();
     const ScoreChar opening = signature.empty() ? ScoreChar() : signature.front();
     scalePicker_.Take(opening.StatedScale(), opening.StatedDegree());
+    DrawButton();
+}
 
+void ModeList::DrawButton() {
+    constexpr int lighter = 8;
+    const Preferences& prefs = parameters_.Prefs;
     PictureBox& button = ui_.Wpict(Canvas::Signature);
+    button.SetBackColor(Tinted(prefs.Colors(UserColor::Page), lighter, lighter, lighter));
     button.Clear();
-    DrawSignature(button, button.Scale(), signature, parameters_.Prefs.Colors(UserColor::AttachedSigns));
+    DrawSignature(button, button.Scale(), ShownSignature(), work_.Doc.Setup.FontSpecs[FontSlot::Neumes].Color,
+                  prefs.Colors(UserColor::AttachedSigns));
 }
 
 void ModeList::GiveScoreTheMode() {
@@ -79,6 +86,10 @@ std::vector<ScoreChar> ModeList::Signature() const {
     if (!parameters_.IsOrdinaryMode(chant_.ChantMode) && chant_.ChantBase != 0)
         signature.front().State(chant_.ChantBase, chant_.ChantScale);
     return signature;
+}
+
+std::vector<ScoreChar> ModeList::ShownSignature() const {
+    return parameters_.IsOrdinaryMode(chant_.ChantMode) ? Signature() : std::vector<ScoreChar>();
 }
 
 }  // namespace zentrova

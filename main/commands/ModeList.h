@@ -12,6 +12,9 @@ public:
     // Goes to the mode that the score is written in, and changes nothing of the score.
     void FollowDocument();
 
+    // On a shade lighter than the page, in the inks that it will have there.
+    void DrawButton();
+
     // The chosen mode is another, or its records have been read anew.
     Event<> ModeChanged;
 
@@ -22,6 +25,8 @@ private:
     void InsertSignature();
     // Empty with no mode chosen.
     std::vector<ScoreChar> Signature() const;
+    // The free mode shows none.
+    std::vector<ScoreChar> ShownSignature() const;
 
     Controls& ui_;
     OpenDocument& work_;

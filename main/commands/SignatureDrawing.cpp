@@ -52,7 +52,7 @@ Rect Outline(const std::vector<PlacedGlyph>& glyphs) {
 
 }  // namespace
 
-void DrawSignature(Surface& surface, Rect area, std::span<const ScoreChar> signature, Color signColor) {
+void DrawSignature(Surface& surface, Rect area, std::span<const ScoreChar> signature, Color ink, Color signColor) {
     std::vector<PlacedGlyph> glyphs = Place(signature);
     const Rect outline = Outline(glyphs);
     if (outline.Width == 0 || outline.Height == 0) return;
@@ -65,7 +65,7 @@ void DrawSignature(Surface& surface, Rect area, std::span<const ScoreChar> signa
         const Point offset = glyph.At - outlineMiddle;
         glyph.Font.Size *= scale;
         surface.DrawText(glyph.Text, areaMiddle + Point{Round(offset.X * scale), Round(offset.Y * scale)}, glyph.Font,
-                         glyph.IsSign ? signColor : Black);
+                         glyph.IsSign ? signColor : ink);
     }
 }
 

@@ -8,6 +8,6 @@
 namespace zentrova {
 
 // Draws a mode's signature in the middle of an area, as large as it can be shown whole.
-void DrawSignature(Surface& surface, Rect area, std::span<const ScoreChar> signature, Color signColor);
+void DrawSignature(Surface& surface, Rect area, std::span<const ScoreChar> signature, Color ink, Color signColor);
 
 }  // namespace zentrova

@@ -7,12 +7,6 @@ namespace {
 
 constexpr int Pixel = TwipsPerPixel;
 
-// The guide lines are the paper's colour, a shade darker and faintly tinted.
-Color Tinted(Color paper, int red, int green, int blue) {
-    const auto shift = [](int part, int by) { return std::clamp(part + by, 0, 255); };
-    return Rgb(shift(Red(paper), red), shift(Green(paper), green), shift(Blue(paper), blue));
-}
-
 class PagePainter {
 public:
     PagePainter(Surface& surface, const PageContent& content, int page, PageLook look)
@@ -98,6 +92,7 @@ private:
         surface_.DrawText(text, {mirrored ? mirroredX : title.X, title.Y}, font, FontColor(slot));
     }
 
+    // The guide lines are the paper's colour, a shade darker and faintly tinted.
     void DrawGuides() const {
         constexpr Point numberFromBase{48, -120};
         const Color paper = Colors(UserColor::Page);
@@ -176,6 +171,11 @@ private:
 };
 
 }  // namespace
+
+Color Tinted(Color paper, int red, int green, int blue) {
+    const auto shift = [](int part, int by) { return std::clamp(part + by, 0, 255); };
+    return Rgb(shift(Red(paper), red), shift(Green(paper), green), shift(Blue(paper), blue));
+}
 
 int LineTop(const Lines& lines, const PageGeometry& geometry, int initialSignLine, int line) {
     return geometry.RowSlots(lines.RowOf(line)).TopY + (line != 0 && line == initialSignLine ? InitialLineDrop : 0);

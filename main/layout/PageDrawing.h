@@ -31,6 +31,9 @@ struct PageContent {
     Color WindowColor = Black;
 };
 
+// Each part of the colour is moved by so much, as far as it will go.
+Color Tinted(Color paper, int red, int green, int blue);
+
 // The top of the character cells of a line.
 int LineTop(const Lines& lines, const PageGeometry& geometry, int initialSignLine, int line);
 

@@ -27,6 +27,7 @@ PageView::PageView(Core& core) : ui_(core.Ui), work_(core.Work), parameters_(cor
 void PageView::ApplySetup() {
     geometry_ = MeasurePage(work_.Doc.Setup);
     FirstMake();
+    SetupApplied();
 }
 
 void PageView::FirstMake() {

@@ -32,7 +32,6 @@ public:
 
     int CurrentPage() const { return std::min(page_, lines_.PageCount()); }
     Half PageHalf() const { return half_; }
-    int LastRowOnPage() const { return lines_.LastRowOn(CurrentPage()); }
 
     // Where a character's glyph is drawn on its page, and which page that is.
     Point PlaceOf(int index) const;
@@ -48,6 +47,8 @@ public:
     // For printing, which draws the same pages on paper.
     PageContent Content() const;
 
+    // The page has taken up another setup, and with it the colours now in force.
+    Event<> SetupApplied;
     // The page box has been drawn anew.
     Event<> PageDrawn;
     // Another page has come into view, by whatever means.

@@ -93,6 +93,13 @@ TEST_F(PageSetupWindow, AColourIsAppliedToItsTargetUntilCancelled) {
     EXPECT_EQ(Doc().Setup.FontSpecs[FontSlot::Lyrics], (FontSpec{"Arial", 9, true, false, Rgb(255, 0, 9)}));
 }
 
+TEST_F(PageSetupWindow, TheSignatureButtonFollowsThePagesColour) {
+    User.Desktop().ColorAnswers.push_back(Rgb(200, 210, 250));
+    User.Click(Ui().Scom(Action::ColorDialog));
+    Accept();
+    EXPECT_EQ(Ui().Wpict(Canvas::Signature).BackColor(), Rgb(208, 218, 255));
+}
+
 TEST_F(PageSetupWindow, RecallBringsBackTheSetupLastAccepted) {
     Drag(Ui().Aset, {before.Setup.Layout.RightLimit, 9000}, {100, 9000});
     Accept();
