@@ -136,27 +136,12 @@ void Control::SetTag(const std::string& tag) {
     peer_->Tag = tag;
 }
 
-Font Control::FontObject() const {
-    return peer_->Face;
-}
-
-void Control::ShareFont(const Font& font) {
-    if (&font.Native() == &peer_->Face.Native()) return;
-    peer_->BorrowsFont = true;
-    peer_->UseFont(font);
-}
-
 void Control::SetFont(const FontStyle& style) {
-    if (!std::exchange(peer_->BorrowsFont, false)) return peer_->Face.SetStyle(style);
-    peer_->UseFont(Font(style));
+    if (std::exchange(peer_->Face, style) != style) peer_->Refresh();
 }
 
 void Control::SetFontName(const std::string& name) {
     SetFont({name, TextStyle().Size, TextStyle().Bold, TextStyle().Italic});
-}
-
-void Control::SetFontSize(double size) {
-    SetFont({TextStyle().Name, size, TextStyle().Bold, TextStyle().Italic});
 }
 
 const FontStyle& Control::TextStyle() const {

@@ -71,13 +71,8 @@ public:
     const std::string& Tag() const;
     void SetTag(const std::string& tag);
 
-    // The control's font object: changing it changes the control and all that share it.
-    Font FontObject() const;
-    void ShareFont(const Font& font);
-    // These three give the control a font object of its own if it shared another control's or the program's.
     void SetFont(const FontStyle& style);
     void SetFontName(const std::string& name);
-    void SetFontSize(double size);
     const FontStyle& TextStyle() const;
 
     Color ForeColor() const;

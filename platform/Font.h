@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,25 +32,5 @@ int TextWidth(std::string_view text, const FontStyle& style);
 int TextHeight(const FontStyle& style);
 // What the ink covers, from the top-left corner of the character cell.
 Rect InkBox(std::string_view text, const FontStyle& style);
-
-// A handle to a font object. Copies of the handle share the object, and a change shows at once on every control that
-// has it.
-class Font {
-public:
-    explicit Font(FontStyle style = {});
-
-    const FontStyle& Style() const;
-    void SetStyle(const FontStyle& style);
-    void SetName(const std::string& name);
-    void SetSize(double size);
-    void SetBold(bool bold);
-    void SetItalic(bool italic);
-
-    struct Shared;
-    Shared& Native() const { return *shared_; }
-
-private:
-    std::shared_ptr<Shared> shared_;
-};
 
 }  // namespace zentrova

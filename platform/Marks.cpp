@@ -174,10 +174,6 @@ void TextLabel::SetBorder(bool border) {
     PeerOf<MarkPeer>(*this).Set(Style::Border, border);
 }
 
-BoxShape::Fill BoxShape::FillStyle() const {
-    return PeerOf<ShapePeer>(*this).Filling;
-}
-
 void BoxShape::SetFillStyle(Fill fill) {
     PeerOf<ShapePeer>(*this).Filling = fill;
     Native().Refresh();

@@ -32,7 +32,6 @@ public:
     using Control::Control;
 
     enum class Fill { None, Solid, Inverting, Hatched };
-    Fill FillStyle() const;
     void SetFillStyle(Fill fill);
 };
 

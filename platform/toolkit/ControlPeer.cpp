@@ -1,7 +1,6 @@
 #include "platform/toolkit/ControlPeer.h"
 
 #include "platform/toolkit/Convert.h"
-#include "platform/toolkit/SharedFont.h"
 #include "platform/toolkit/Theme.h"
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/WindowPeer.h"
@@ -44,15 +43,10 @@ Control::Peer::Peer(WindowPeer& window, Peer* parent, const ControlDesign& desig
       Visible(!Is(Style::Hidden)),
       Enabled(!Is(Style::Disabled)),
       Caption(Ansi(design.Text)),
-      Face({.Size = design.FontSize, .Bold = Is(Style::Bold)}),
+      Face{.Size = design.FontSize, .Bold = Is(Style::Bold)},
       ForeColor(design.ForeColor.value_or(Black)),
       BackColor(design.BackColor.value_or(FirstBackColor(Kind, parent))) {
-    Face.Native().Users[this] = [this] { Refresh(); };
     if (Parent) Parent->Children.push_back(this);
-}
-
-Control::Peer::~Peer() {
-    Face.Native().Users.erase(this);
 }
 
 bool Control::Peer::IsShowing() const {
@@ -77,13 +71,6 @@ QPointF Control::Peer::Corner() const {
 
 double Control::Peer::Scale() const {
     return Host.ScreenScale();
-}
-
-void Control::Peer::UseFont(const Font& font) {
-    Face.Native().Users.erase(this);
-    Face = font;
-    Face.Native().Users[this] = [this] { Refresh(); };
-    Refresh();
 }
 
 void Control::Peer::Refresh() {

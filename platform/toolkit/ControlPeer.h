@@ -46,7 +46,7 @@ public:
     Peer(WindowPeer& window, Peer* parent, const ControlDesign& design);
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
-    virtual ~Peer();
+    virtual ~Peer() = default;
 
     bool Is(Style part) const { return Has(Look, part); }
     bool IsShowing() const;
@@ -58,8 +58,7 @@ public:
     // The widget's pixels to a twip.
     double Scale() const;
 
-    const FontStyle& TextStyle() const { return Face.Style(); }
-    void UseFont(const Font& font);
+    const FontStyle& TextStyle() const { return Face; }
 
     // To be called after any change of state.
     virtual void Refresh();
@@ -98,8 +97,7 @@ public:
     std::string Caption;
     std::string ToolTip;
     std::string Tag;
-    Font Face;
-    bool BorrowsFont = false;
+    FontStyle Face;
     Color ForeColor;
     Color BackColor;
     std::optional<MousePointer> Pointer;

@@ -139,6 +139,8 @@ void RandomUser::GoBackToThePage() {
         if (user_.IsReachable(ui.Scom(close))) ui.Scom(close).Click();
     }
     user_.PressKey(Key::Escape);
+    // The player notices at its next tick that a key has taken the user elsewhere.
+    user_.Advance(100);
     messageDepth_ -= 3;
 }
 

@@ -34,15 +34,12 @@ TEST_F(Drawing, TextIsMeasuredFromDesignUnits) {
     EXPECT_GT(TextWidth("\xAD", {Face::Staff, 24}), 0);
 }
 
-TEST_F(Drawing, AnAutoSizedLabelFollowsItsSharedFontInItsContainersUnits) {
-    Font shared({Face::Text, 20});
-    marker.ShareFont(shared);
+TEST_F(Drawing, AnAutoSizedLabelFollowsItsFontInItsContainersUnits) {
+    const FontStyle font{Face::Text, 40};
     page.SetScale({0, 0, 2 * page.Width(), -2 * page.Height()});
-    shared.SetSize(40);
-    EXPECT_EQ(marker.Width(), 2 * TextWidth(marker.Caption(), shared.Style()));
-    EXPECT_EQ(marker.Height(), 2 * TextHeight(shared.Style()));
-    marker.SetFontSize(10);
-    EXPECT_EQ(shared.Style().Size, 40);
+    marker.SetFont(font);
+    EXPECT_EQ(marker.Width(), 2 * TextWidth(marker.Caption(), font));
+    EXPECT_EQ(marker.Height(), 2 * TextHeight(font));
 }
 
 TEST_F(Drawing, AMarkerLiesExactlyOnDrawnTextAndLeavesNoTrace) {
@@ -78,7 +75,7 @@ TEST_F(Drawing, ShapesInvertAndSnapshotsKeepWhatWasDrawn) {
 
 TEST_F(Drawing, AbsurdSizesAndPlacesDoNoHarm) {
     for (const double size : {0.0, -5.0, std::nan(""), 1e30}) {
-        for (Control* control : window.Controls()) control->SetFontSize(size);
+        for (Control* control : window.Controls()) control->SetFont({control->TextStyle().Name, size});
         page.DrawText("AB", {0, 0}, {Face::Neumes, size}, Black);
         user.Repaint();
     }
