@@ -41,7 +41,7 @@ bool ParameterStore::FileOp(FileOperation operation) {
         case OpSaveMode: return Write(ModesFileName, EncodeModes(parameters_.ModeRecs));
         case OpSaveAttractions: return Write(AttractionsFileName, EncodeAttractions(parameters_.AttractionRecs));
         case OpLoadPrefs:
-            parameters_.Prefs = DecodePrefs(ReadRecords(PrefsFileName));
+            parameters_.Prefs = DecodePrefs(ReadPrefs());
             PrefsLoaded();
             break;
         case OpLoadVariants:
@@ -82,6 +82,12 @@ Bytes ParameterStore::ReadRecords(const char* name) const {
     // An empty file and none at all read the same, so it is no failure if it cannot be made.
     if (!FileExists(file)) static_cast<void>(ReplaceFile(file, {}, Durability::Scratch));
     return ReadFile(file).value_or(Bytes{});
+}
+
+// No preferences at all would mean black ink on black paper.
+Bytes ParameterStore::ReadPrefs() const {
+    const Bytes stored = ReadRecords(PrefsFileName);
+    return stored.empty() ? ReadFile(folders_.CopyDir / PrefsFileName).value_or(Bytes{}) : stored;
 }
 
 bool ParameterStore::Write(const char* name, const Bytes& content) {

@@ -47,6 +47,7 @@ public:
 
 private:
     Bytes ReadRecords(const char* name) const;
+    Bytes ReadPrefs() const;
     bool Write(const char* name, const Bytes& content);
     void LoadModes();
 

@@ -52,6 +52,12 @@ TEST_F(Startup, AMissingScoreGivesTheTemplateWithoutAWord) {
     EXPECT_TRUE(User.IsReachable(Ui().A4));
 }
 
+TEST_F(Startup, WithoutPreferencesThePageIsNotBlack) {
+    std::filesystem::remove(Folder / "Lib/Prefs.Par");
+    Start();
+    EXPECT_NE(User.ColorAt(Ui().A4, {600, 600}), Black);
+}
+
 TEST_F(Startup, ADamagedScoreIsNamedAndCannotBeSavedOver) {
     const Path damaged = DamagedScore();
     const auto before = ReadFile(damaged);
