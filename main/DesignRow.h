@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/Colors.h"
 #include "core/Controls.h"
 
 // The vocabulary of the main window's design table.
@@ -41,9 +42,7 @@ constexpr double SmallSize = 7.5;
 
 constexpr Color DeskColor = Rgb(72, 61, 55);
 constexpr Color PaperColor = Rgb(253, 251, 243);
-constexpr Color RubricColor = Rgb(168, 35, 31);
 constexpr Color LinkColor = Rgb(36, 82, 140);
-constexpr Color QuietColor = Rgb(112, 102, 90);
 constexpr Color BandColor = Rgb(222, 212, 193);
 
 // A value shown in a box of its own.

@@ -1,5 +1,6 @@
 #include "scales/Controls.h"
 
+#include "common/Colors.h"
 #include "scales/Staff.h"
 
 namespace zentrova::scales {
@@ -101,7 +102,7 @@ constexpr ControlDesign Design[]{
     {Kind::GridBox, Id(Table::Midi), Main, {60, 396, 12048, 804}, NoFocus},
     {Kind::GridBox, Id(Table::Degrees), Main, {60, 1392, 12048, 288}, NoFocus | Bold},
     {Kind::TextLabel, Id(Label::Base), Main, {0, 1200, CellPitch, 192}, Opaque | Centred | Middle | Bold, 7,
-     {}, {}, White, Rgb(168, 35, 31)},
+     {}, {}, White, RubricColor},
     OctaveBar(Label::TopDegree, 22, 1, Rgb(200, 170, 205)),
     OctaveBar(Label::HighOctave, 15, 7, Rgb(160, 190, 217)),
     OctaveBar(Label::MiddleOctave, 8, 7, Rgb(233, 200, 125)),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Colors.h"
 #include "common/Text.h"
 #include "editor/SignPlacing.h"
 
@@ -9,9 +10,7 @@ namespace zentrova {
 namespace {
 
 constexpr Color NeumeInk = Rgb(28, 24, 20);
-constexpr Color RubricInk = Rgb(168, 35, 31);
 constexpr Color FaintInk = Rgb(200, 192, 178);
-constexpr Color LabelInk = Rgb(112, 102, 90);
 constexpr Color RuleInk = Rgb(216, 206, 187);
 constexpr Color Shade = Rgb(244, 238, 222);
 
@@ -79,13 +78,13 @@ void DrawGlyphCell(Surface& surface, const CharTable& chars, int code, Rect box)
     surface.DrawText(mnemonic,
                      {box.Left + (box.Width - TextWidth(mnemonic, footFont)) / 2,
                       box.Bottom() - TextHeight(footFont) - TwipsPerPixel},
-                     footFont, LabelInk);
+                     footFont, QuietColor);
 
     box.Height -= footHeight;
     const CharTrait& trait = chars.CharTraits(code);
     if (!trait.IsSign())
         return DrawSort(surface, {{code}}, box, trait.Typ == CharKind::TempoMark ? aloneSize : neumeSize);
-    const Piece sign{code, SignRestingOffset, RubricInk};
+    const Piece sign{code, SignRestingOffset, RubricColor};
     if (trait.Typ != CharKind::TimeSign && trait.Typ != CharKind::Expression)
         return DrawSort(surface, {sign}, box, aloneSize);
     DrawSort(surface, {{.Code = Glyph::Oligon, .Ink = FaintInk}, sign}, box, onNeumeSize);
@@ -128,7 +127,7 @@ void DrawMartyriaPalette(Surface& surface, const Parameters& parameters) {
         if (!martyria) return;
         Sort sort{{.Code = martyria->Code, .FaceName = Face::Martyriae}};
         for (const AttachedSign& sign : martyria->AttachedSigns())
-            sort.push_back({sign.Code, {}, RubricInk, Face::Martyriae});
+            sort.push_back({sign.Code, {}, RubricColor, Face::Martyriae});
         DrawSort(surface, sort, box, martyriaSize);
     });
 }
@@ -165,7 +164,7 @@ void DrawVariantPalette(Surface& surface, const Parameters& parameters, int pale
         if (row == 0) return DrawSort(surface, {{code}}, box, compositeSize);
         if (Variants::IsEmpty(variant)) return surface.FillBox(box, Shade);
         const AttachedSign sign = Composite(code, variant, ComposingSize, parameters.Chars).Signs[1];
-        DrawSort(surface, {{code}, {sign.Code, {sign.Dx, sign.Dy}, RubricInk}}, box, compositeSize);
+        DrawSort(surface, {{code}, {sign.Code, {sign.Dx, sign.Dy}, RubricColor}}, box, compositeSize);
     });
     DrawRules(surface, VariantGrid);
 }
