@@ -18,29 +18,32 @@ void BreakAfterInsertion(int index, Score& score, Lines& lines, const PageGeomet
     BreakFrom(index, previous.X + geometry.Advance(previous.Code) + score[index].Gap, score, lines, geometry);
 }
 
+// A character bound to the one before it lengthens or shortens their run, and a run too long for a line breaks at the
+// limit: characters before it may then have to break anew.
+bool IsBound(int index, const Score& score) {
+    return score[index - 1].KeepWithNext;
+}
+
 void BreakAfterMove(int index, int twips, Score& score, Lines& lines, const PageGeometry& geometry) {
     const int line = lines.LineOf(index);
     const LineSpan span = lines.LineSpans[line];
-    if (index > span.First && twips > 0) return BreakFrom(index, score[index].X + twips, score, lines, geometry);
+    const bool alone = index > span.First && !IsBound(index, score);
+    if (alone && twips > 0) return BreakFrom(index, score[index].X + twips, score, lines, geometry);
 
     const ScoreChar& last = score[span.Last];
     const int end = last.X + geometry.Advance(last.Code) + twips;
     const int next = span.Last + 1;
     const bool staysFull = score.Has(next) && OpensLine(last, score[next].Code, end + score[next].Gap, geometry);
-    if (index > span.First && staysFull) return ReLine(score, lines, geometry, line);
+    if (alone && staysFull) return ReLine(score, lines, geometry, line);
     lines = FirstMake(score, geometry);
-}
-
-bool StandsAtBreak(int index, const Score& score, const Lines& lines, const PageGeometry& geometry) {
-    if (index == score.CharCount()) return false;
-    return lines.LineOf(index + 1) != lines.LineOf(index) || score[index + 1].X >= geometry.Layout.RightLimit;
 }
 
 void Replace(int index, ScoreChar character, Score& score, Lines& lines, const PageGeometry& geometry) {
     character.X = score[index].X;
     const ScoreChar before = std::exchange(score[index], character);
+    // A bond joins or parts runs, and how long a run is decides where it may break.
     const bool bondChanged = before.KeepWithNext != character.KeepWithNext;
-    if (before.Code != character.Code || (bondChanged && StandsAtBreak(index, score, lines, geometry))) {
+    if (before.Code != character.Code || bondChanged) {
         lines = FirstMake(score, geometry);
     } else if (before.Gap != character.Gap) {
         BreakAfterMove(index, character.Gap - before.Gap, score, lines, geometry);
@@ -69,8 +72,8 @@ Splice Apply(const Splice& splice, Score& score, Lines& lines, const PageGeometr
     }
 
     characters.insert(characters.erase(at, at + splice.Removed), splice.Inserted.begin(), splice.Inserted.end());
-    // One more character only pushes others forward, unless it holds on to the next.
-    if (count == 1 && splice.Removed == 0 && !score[splice.At].KeepWithNext) {
+    // One more character only pushes others forward, unless it is bound to its neighbours.
+    if (count == 1 && splice.Removed == 0 && !score[splice.At].KeepWithNext && !IsBound(splice.At, score)) {
         BreakAfterInsertion(splice.At, score, lines, geometry);
     } else {
         lines = FirstMake(score, geometry);

@@ -34,10 +34,11 @@ CharTable FewChars() {
     return CharTable::From(records).value();
 }
 
-Splice AnySplice(Dice& dice, const Score& score, const PageGeometry& geometry) {
+// One in bondOdds of the new characters is bound to the next one.
+Splice AnySplice(Dice& dice, const Score& score, const PageGeometry& geometry, int bondOdds) {
     const int index = dice.Between(LeadingBlank, score.CharCount());
     const ScoreChar fresh{.Code = dice.Among(std::array{Glyph::Oligon, Glyph::Ison, Glyph::Ison, Glyph::LineEnd, -47}),
-                          .KeepWithNext = dice.OneIn(8)};
+                          .KeepWithNext = dice.OneIn(bondOdds)};
     ScoreChar rebound = score[index];
     rebound.KeepWithNext = !rebound.KeepWithNext;
     switch (dice.Between(0, 8)) {
@@ -50,24 +51,27 @@ Splice AnySplice(Dice& dice, const Score& score, const PageGeometry& geometry) {
     }
 }
 
+// With many bonds, runs longer than a line come and go.
 TEST(Edits, LeaveTheLinesAsAFreshBreakWouldAndAreUndoneExactly) {
     const PageGeometry geometry = NarrowPage();
-    Dice dice;
-    Score score;
-    Lines lines = FirstMake(score, geometry);
-    for (int step = 0; step < 3000; ++step) {
-        const Splice splice = AnySplice(dice, score, geometry);
-        if (!Changes(splice, score)) continue;
-        const Score before = score;
-        const Splice undo = Apply(splice, score, lines, geometry);
-        Score afresh = score;
-        ASSERT_EQ(lines, FirstMake(afresh, geometry)) << "step " << step;
-        ASSERT_TRUE(score == afresh) << "step " << step;
+    for (const int bondOdds : {8, 2}) {
+        Dice dice;
+        Score score;
+        Lines lines = FirstMake(score, geometry);
+        for (int step = 0; step < 3000; ++step) {
+            const Splice splice = AnySplice(dice, score, geometry, bondOdds);
+            if (!Changes(splice, score)) continue;
+            const Score before = score;
+            const Splice undo = Apply(splice, score, lines, geometry);
+            Score afresh = score;
+            ASSERT_EQ(lines, FirstMake(afresh, geometry)) << "step " << step << ", bonds 1 in " << bondOdds;
+            ASSERT_TRUE(score == afresh) << "step " << step << ", bonds 1 in " << bondOdds;
 
-        const Splice redo = Apply(undo, score, lines, geometry);
-        ASSERT_TRUE(score == before) << "step " << step;
-        Apply(redo, score, lines, geometry);
-        ASSERT_TRUE(score == afresh) << "step " << step;
+            const Splice redo = Apply(undo, score, lines, geometry);
+            ASSERT_TRUE(score == before) << "step " << step;
+            Apply(redo, score, lines, geometry);
+            ASSERT_TRUE(score == afresh) << "step " << step;
+        }
     }
 }
 

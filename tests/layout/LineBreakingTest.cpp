@@ -41,10 +41,14 @@ std::vector<int> Places(const Score& score) {
     return places;
 }
 
-TEST(LineBreaking, BreaksAtTheLimitAndAfterLineEndsButNotInsideAKeptRun) {
+// A kept run stays whole, sticking out or on the next line, unless it is longer than a line.
+TEST(LineBreaking, BreaksAtTheLimitAndAfterLineEndsButNotInsideAKeptRunThatFitsALine) {
+    // clang-format off
     const std::vector<std::pair<const char*, std::vector<int>>> cases{
-        {"", {1}},           {"nnn", {4}},       {"nnnn", {4, 5}},       {"nnn/", {5}},
-        {"n//n", {3, 4, 5}}, {"nnkknn", {6, 7}}, {"nnnmmmmn", {4, 8, 9}}};
+        {"", {1}},           {"nnn", {4}},          {"nnnn", {4, 5}},          {"nnn/", {5}},
+        {"n//n", {3, 4, 5}}, {"nnkknn", {6, 7}},    {"nnnmmmmn", {4, 8, 9}},   {"nnnkkn", {4, 7}},
+        {"kkkkkkn", {4, 8}}, {"nnkkkkkkn", {4, 8, 10}}, {"kk/kkkkkn", {4, 8, 10}}};
+    // clang-format on
     for (const auto& [sketch, ends] : cases) {
         Score score = ScoreOf(sketch);
         EXPECT_EQ(LineEnds(FirstMake(score, Grid())), ends) << sketch;
@@ -98,7 +102,27 @@ TEST(LineBreaking, JustifySpreadsFullLinesAndSetsMartyriaeAtTheEdge) {
         "nm");
     const Lines lines = FirstMake(score, Grid());
     JustifyLines(score, lines, Grid());
-    EXPECT_THAT(Places(score), ElementsAre(1200, 1400, 1600, 1000, 1064, 1128, 1572, 1000, 1100, 1000, 1572));
+    EXPECT_THAT(Places(score), ElementsAre(1167, 1333, 1500, 1000, 1064, 1128, 1572, 1000, 1100, 1000, 1572));
+}
+
+// On paper, past the edge, a character would be cut off.
+TEST(LineBreaking, JustifyEndsEverySpreadLineAtTheEdgeAndNoCharacterPastIt) {
+    const PageGeometry geometry = Grid();
+    for (const char* sketch : {"nnnnn", "nkkkkkkkkkkkn", "nnkkkkkkkn/n"}) {
+        Score score = ScoreOf(sketch);
+        score[5].Gap = 300;
+        const Lines lines = FirstMake(score, geometry);
+        JustifyLines(score, lines, geometry);
+        for (int line = 1; line < lines.LineCount(); ++line) {
+            const LineSpan span = lines.LineSpans[line];
+            for (int index = span.First; index <= span.Last; ++index) {
+                EXPECT_LE(score[index].X + geometry.Advance(score[index].Code), geometry.RightEdge()) << sketch;
+            }
+            if (score[span.Last].Code != Glyph::LineEnd) {
+                EXPECT_EQ(score[span.Last].X + 100, geometry.RightEdge()) << sketch << ", line " << line;
+            }
+        }
+    }
 }
 
 TEST(PageGeometry, RowsFollowFromTheLayoutAndTheNeumesHeight) {
