@@ -155,12 +155,12 @@ Point Markers::RestingOffset(Mode mode) const {
     return {character.Signs[slot].Dx, character.Signs[slot].Dy};
 }
 
-void Markers::DragHeld(Point to) {
+void Markers::DragHeld(Point to, int reach) {
     const Mode mode = state_.InteractionMode;
     const ScoreChar& previous = score_[cursor_.Index() - (mode == ModeCharDrag ? 1 : 0)];
     const int code = held_.TextStyle() == geometry_.NeumeFont ? CodeOf(held_.Caption()) : 0;
-    const bool newRow =
-        held_.Visible() && (HoldsInsertion(mode) || mode == ModeCharDrag) && OpensLine(previous, code, to.X, geometry_);
+    const bool newRow = held_.Visible() && (HoldsInsertion(mode) || mode == ModeCharDrag) &&
+                        OpensLine(previous, code, reach, geometry_);
     held_.Move(to);
     held_.SetEnabled(!newRow);
     if (newRow) {

@@ -23,7 +23,10 @@ public:
     Point HeldOffset() const { return held_.Position() - cursorMark_.Position(); }
     int SyllableOffset() const { return lyric_.Left() - cursorMark_.Left(); }
 
-    void DragHeld(Point to);
+    // The next-row test looks at reach: where the glyph goes, or in a drag on the grid where the mouse is, since the
+    // glyph itself stops short of the right limit.
+    void DragHeld(Point to, int reach);
+    void DragHeld(Point to) { DragHeld(to, to.X); }
     // The character in hand does not fit the line, and is shown where it will go.
     bool NewRowPlacement() const { return nextRow_.Visible(); }
 

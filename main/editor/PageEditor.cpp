@@ -48,10 +48,20 @@ void PageEditor::EditA4() {
     const Mode mode = modes_.Current();
     if (!CanEdit()) return;
     if (mode == ModeCharDrag) return Rewrite(MovedBy(cursor_.Char(), markers_.HeldOffset().X));
-    if (mode != ModeSignDrag) return Place(mode, markers_.HeldOffset());
+    if (mode != ModeSignDrag) return Place(mode, PlacedOffset());
     if (!SignIsSelected()) return modes_.Return();
     Rewrite(WithSignAt(cursor_.Char(), editor_.Selection.SignIndex, markers_.HeldOffset(), geometry_),
             placingNewSign_ ? UndoStep::Shared : UndoStep::Own);
+}
+
+// A glyph shown at the start of the next row is given the gap that takes it past the right limit, which is what opens
+// that row for it.
+Point PageEditor::PlacedOffset() const {
+    Point offset = markers_.HeldOffset();
+    if (markers_.NewRowPlacement() && cursor_.Char().Code != Glyph::LineEnd) {
+        offset.X = std::max(offset.X, geometry_.Layout.RightLimit - cursor_.Char().X);
+    }
+    return offset;
 }
 
 void PageEditor::PutDown(Mode held) {

@@ -41,6 +41,7 @@ public:
     void ForgetUndo() { undoRecord_.reset(); }
 
 private:
+    Point PlacedOffset() const;
     void Place(Mode mode, Point offset);
     void Insert(std::vector<ScoreChar> characters, Point offset);
     std::optional<ScoreChar> WithPickedSign(Point offset) const;

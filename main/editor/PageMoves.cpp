@@ -109,7 +109,11 @@ void PageMoves::Drag(const MouseEvent& event) {
     if (IsPlacing(mode)) wanted.X = SnapToGrid(wanted.X, TwipsPerPixel);
     const Rect frame = DragFrame(mode);
     const Point to{std::clamp(wanted.X, frame.Left, frame.Right()), std::clamp(wanted.Y, frame.Top, frame.Bottom())};
-    mode == ModeLyricDrag ? marker.Move(to) : markers_.DragHeld(to);
+    if (mode == ModeLyricDrag) {
+        marker.Move(to);
+    } else {
+        markers_.DragHeld(to, IsPlacing(mode) ? event.At.X : to.X);
+    }
     // Stopped at a bound, the marker comes back as soon as the mouse does.
     *mouse_.Grab = *mouse_.Grab + wanted - to;
 }

@@ -63,6 +63,28 @@ TEST_F(Mousing, AGlyphThatDoesNotFitIsShownWhereItWillGo) {
     EXPECT_FALSE(Mark(Marker::NextRow).Visible());
 }
 
+// The glyph stops 600 twips on; the mouse goes on past the margin, and takes it to the next row.
+TEST_F(Mousing, AGlyphDraggedPastTheMarginGoesToTheNextRow) {
+    Begin("is a1");
+    const PageLayout& layout = View().Geometry().Layout;
+    Pick("is");
+    Hover(3);
+    User.Press();
+    User.Advance(Settled);
+    User.MoveTo(Ui().A4, {layout.RightLimit - TwipsPerPixel, Over(3).Y});
+    EXPECT_FALSE(Mark(Marker::NextRow).Visible());
+    EXPECT_LT(Mark(Marker::Held).Left(), layout.RightLimit);
+    User.MoveTo(Ui().A4, {layout.RightLimit, Over(3).Y});
+    EXPECT_TRUE(Mark(Marker::NextRow).Visible());
+    EXPECT_EQ(LastSound(), "default");
+    const Point promised = Mark(Marker::NextRow).Position();
+    User.Release();
+
+    EXPECT_EQ(Sketch(), "is a1 is");
+    EXPECT_EQ(View().LineTables().LineOf(4), 2);
+    EXPECT_EQ(View().PlaceOf(4), promised);
+}
+
 TEST_F(Mousing, SignsAreAttachedSelectedMovedAndRemoved) {
     Begin("is o1 M");
     Pick("kl");
