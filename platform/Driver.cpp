@@ -24,7 +24,7 @@ QPointF InFrame(const Control& control, QPointF twips) {
 }
 
 QPointF InFrame(const Control& control, Point at) {
-    return InFrame(control, control.Native().Inner.ToTwips(at.X, at.Y));
+    return InFrame(control, control.Native().OwnUnits().ToTwips(at.X, at.Y));
 }
 
 QPointF Share(const Control& control, double across, double down) {

@@ -26,6 +26,10 @@ public:
         if (covered_.intersects(area)) Paint(canvas);
     }
 
+    // A mark has no scale of its own: it counts in its container's units, from its own corner, so that a point on it
+    // and its place add up to a point of the container.
+    Units OwnUnits() const override { return {{}, Parent->Inner.Twips}; }
+
     void Set(Style part, bool on) {
         Look = on ? Look | part : static_cast<Style>(static_cast<unsigned>(Look) & ~static_cast<unsigned>(part));
         Refresh();

@@ -57,6 +57,8 @@ public:
     QPointF Corner() const;
     // The widget's pixels to a twip.
     double Scale() const;
+    // What the points of its own mouse events count in.
+    virtual Units OwnUnits() const { return Inner; }
 
     const FontStyle& TextStyle() const { return Face; }
 

@@ -51,7 +51,7 @@ void MouseRouter::Route(const QMouseEvent& event) {
     const bool inside = Holds({QPointF(), target->Box().size()}, at);
     const MouseInput input{event.type(), event.button(), event.buttons(), event.modifiers(), at, inside};
     const MouseEvent reported{ButtonOf(isMove ? event.buttons() : event.button()), ModifiersOf(event.modifiers()),
-                              target->Inner.FromTwips(at)};
+                              target->OwnUnits().FromTwips(at)};
     if (isRelease) return Release(*target, input, reported);
     if (!isMove) return Press(*target, input, reported);
     if (captured_) target->OnMouse(input);

@@ -61,6 +61,23 @@ TEST_F(PageSetupWindow, DraggedMarginsAndATypedTitleSurviveSavingAndReopening) {
     EXPECT_NEAR(title.X - setup.Layout.LeftMargin, setup.Layout.RightEdge() - title.X - width, 1);
 }
 
+// In one move of 50 pixels across and 40 down, and in one of 3 pixels down.
+TEST_F(PageSetupWindow, ADraggedTitleOrLyricRowKeepsUnderTheMouse) {
+    constexpr Point within{96, 48}, across{50 * 24, 40 * 24}, down{0, 3 * 24};
+    const TextLabel& title = Ui().Title(PreviewText::Title);
+    const TextLabel& lyrics = Ui().Title(PreviewText::FirstLyrics);
+    const Point titleAt = title.Position(), lyricsAt = lyrics.Position();
+    Drag(Ui().Aset, titleAt + within, titleAt + within + across);
+    EXPECT_EQ(title.Position(), titleAt + across);
+    Drag(Ui().Aset, lyricsAt + within, lyricsAt + within + down);
+    EXPECT_EQ(lyrics.Position(), lyricsAt + down);
+    Accept();
+
+    const PageSetup& setup = Doc().Setup;
+    EXPECT_EQ((Point{setup.Titles[TitleSlot::Title].X, setup.Titles[TitleSlot::Title].Y}), titleAt + across);
+    EXPECT_EQ(setup.Layout.TextDistance, before.Setup.Layout.TextDistance + down.Y);
+}
+
 TEST_F(PageSetupWindow, LargerNeumesAndMorePreSpacingReachEveryCharacter) {
     User.Click(Ui().Wpict(Canvas::FirstSample));
     for (int step = 0; step < 30; ++step) User.ClickSpin(Ui().Spin(Stepper::FontSize), true);

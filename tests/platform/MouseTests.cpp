@@ -40,8 +40,9 @@ TEST_F(Mouse, ADisabledLabelPassesEventsOnButADisabledContainerSwallowsThem) {
     page.SetScale({0, 0, 2 * page.Width(), 2 * page.Height()});
     for (Control* control : {&The("Marker"), &The("Page"), &The("")}) Watch(*control);
     The("Marker").Disable();
+    // A label counts in its container's units, from its own corner.
     user.MoveTo(The("Marker"), {10, 10});
-    EXPECT_EQ(Seen(), Events({"Page move 1220,1220"}));
+    EXPECT_EQ(Seen(), Events({"Page move 1210,1210"}));
     The("Marker").Enable();
     page.Disable();
     user.Click(The("Marker"));
