@@ -119,6 +119,22 @@ TEST_P(WindowTexts, EveryCaptionFitsAndNoButtonIsEmpty) {
     }
 }
 
+// Captions that once said one thing in Greek and another in English.
+TEST_P(WindowTexts, BothLanguagesSayTheSameOnAControl) {
+    LoadCONTROLs(form_, MainControlTexts(), File("Controls.DAT"));
+    const bool greek = std::string_view(GetParam()) == Language::Greek;
+    const std::vector<std::tuple<const Control*, const char*, const char*>> captions{
+        {&ui_.SCheck(Check::BreathPauses), "Αναπνοή σε καθεμία", "A breath at each one"},
+        {&ui_.Label(Legend::TextDistance), "Συλλαβές", "Lyrics"},
+        {&ui_.Scom(Action::ScaleAndBase), "Κλίμακα", "Scale"},
+        {&ui_.Scom(Action::RuleEditor), "Κανόνες", "Rules"},
+        {&ui_.SCheck(Check::SpareCondition), "Αδρανής όρος", "Inactive condition"},
+    };
+    for (const auto& [control, inGreek, inEnglish] : captions) {
+        EXPECT_EQ(Utf8(control->Caption()), greek ? inGreek : inEnglish);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WindowTexts, testing::Values(Language::Greek, Language::English));
 
 }  // namespace
