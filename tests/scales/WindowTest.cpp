@@ -193,6 +193,20 @@ TEST_F(Scales, AClickInTheStudyChoosesTheScaleAndPlaysTheDegree) {
     EXPECT_EQ(User.ColorAt(Ui().Study, {1800, RowTop(Tempered) + 48}), Rgb(208, 0, 144));
 }
 
+TEST_F(Scales, TheClefOfTheStaffSaysThatItsNotesSoundAnOctaveLower) {
+    Press(Command::ShowStaff);
+    // The lowest line is the E below middle C. The 8 that says so hangs right of the clef's foot, under that line,
+    // where nothing else is drawn.
+    int ink = 0;
+    for (int x = 155; x <= 185; x += 5) {
+        for (int y = -30; y <= 180; y += 15) {
+            const Color color = User.ColorAt(Ui().Penta, {x, y});
+            ink += Red(color) + Green(color) + Blue(color) < 240 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 20);
+}
+
 TEST_F(Scales, AMissingOrShortScalesFileIsReportedAndTheProgramStarts) {
     Bytes content = ReadFile(ScalesPath).value();
     content.resize(500);
