@@ -2,6 +2,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "platform/Files.h"
@@ -32,9 +33,25 @@ std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMod
     return FromFileName(dialog.selectedFiles().front());
 }
 
+// A box is only as wide as its text and buttons, and a short text would leave the window manager too little room for
+// the title. Window managers set it in a bold face of about the box's size, beside the window's icon and three
+// buttons, each about as wide as the bar is high: a line and a half.
+void MakeRoomForTitle(QMessageBox& box, const QString& title) {
+    constexpr int titleBarItems = 4;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int width = metrics.horizontalAdvance(title) + titleBarItems * metrics.height() * 3 / 2;
+    // The box takes the width of its layout, and ignores any width set on itself.
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    if (!layout) return;
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), layout->rowCount(), 0, 1, layout->columnCount());
+}
+
 int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title, text, buttons, Toolkit().DialogParent());
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(box, title);
     return box.exec();
 }
 

@@ -171,6 +171,13 @@ protected:
         EXPECT_TRUE(ReadFile(file) != before);
     }
 
+    // The ink of the title in the bar of that height over the window in front: the window manager writes the title
+    // of the active window in white, which neither the window's icon nor its buttons have.
+    int TitleInk(Rect window, int barHeight) const {
+        const Rect bar{window.Left, window.Top - barHeight, window.Width, barHeight};
+        return desktop.CountPixels(bar, [](Color color) { return color == White; });
+    }
+
     Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
 
     std::vector<std::string> SavedSyllables() const {
@@ -214,6 +221,32 @@ TEST_F(Journey, FromTheLauncherToAScoreHeardInAScaleOfOnesOwn) {
     Write({"qq"});
     ASSERT_NO_FATAL_FAILURE(Listen());
     EXPECT_THAT(heard, ElementsAre(302, 312, 302, 312));
+}
+
+TEST_F(Journey, TheCharacterTablesQuestionOnClosingShowsItsWholeTitle) {
+    const std::string title = "Changes detected";
+    ASSERT_NO_FATAL_FAILURE(Install());
+    running = desktop.Start({folder / "Dravix"});
+    AwaitProgram("Dravix");
+
+    // The window is maximised, so its title bar is all that lies above it. Given the question's title, it shows how
+    // that title looks whole.
+    Rect window;
+    AWAIT((window = desktop.ActiveWindow()).Width == 1024);
+    const int barHeight = window.Top;
+    int ownTitle = 0, wholeTitle = 0;
+    AWAIT((ownTitle = TitleInk(window, barHeight)) > 0);
+    desktop.Xdotool({"getactivewindow", "set_window", "--name", title});
+    AWAIT((wholeTitle = TitleInk(window, barHeight)) != ownTitle);
+    desktop.Xdotool({"getactivewindow", "set_window", "--name", "Font Parameters"});
+
+    desktop.Keys({"ctrl+q"});
+    AWAIT(desktop.ActiveTitle() == title);
+    const Rect question = desktop.ActiveWindow();
+    AWAIT(TitleInk(question, barHeight) > 0);
+    EXPECT_EQ(TitleInk(question, barHeight), wholeTitle);
+    desktop.Keys({"Escape"});
+    AWAIT(running->ExitStatus() == 0);
 }
 
 }  // namespace
