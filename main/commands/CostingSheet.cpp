@@ -2,6 +2,7 @@
 
 #include "commands/Costing.h"
 #include "commands/FloatingPanels.h"
+#include "common/Quietly.h"
 
 namespace zentrova {
 namespace {
@@ -15,7 +16,12 @@ constexpr std::array<std::pair<Option, int Preferences::*>, 3> Prices{{
 }  // namespace
 
 CostingSheet::CostingSheet(Core& core, const PageView& view)
-    : ui_(core.Ui), document_(core.Work.Doc), parameters_(core.Params), sounds_(core.Sounds), view_(view) {
+    : ui_(core.Ui),
+      document_(core.Work.Doc),
+      parameters_(core.Params),
+      sounds_(core.Sounds),
+      view_(view),
+      takenText_(ui_.Txt(Field::Price).Text()) {
     ui_.SCheck(Check::Recording).Click += [this] { Xreosi(); };
     ui_.SCheck(Check::Transparencies).Click += [this] { Xreosi(); };
     ui_.Txt(Field::Price).Change += [this] { TakePrice(); };
@@ -47,9 +53,17 @@ void CostingSheet::ShowFigures() {
     ui_.Labl(Readout::Total).SetCaption(std::to_string(bill.Total()));
 }
 
+// A number that the price cannot hold is refused, so that the field never shows a price other than the one in use.
 void CostingSheet::TakePrice() {
-    const int typed = LeadingInteger(ui_.Txt(Field::Price).Text());
-    if (!Fits16(typed)) return;
+    if (filling_) return;
+    TextBox& field = ui_.Txt(Field::Price);
+    const int typed = LeadingInteger(field.Text());
+    if (!Fits16(typed)) {
+        const Quietly quietly(filling_);
+        field.SetText(takenText_);
+        return sounds_.Play(Cue::Error);
+    }
+    takenText_ = field.Text();
     for (const auto& [option, price] : Prices) {
         if (ui_.Opt(option).Value()) parameters_.Prefs.*price = typed;
     }

@@ -20,6 +20,8 @@ private:
     Parameters& parameters_;
     const SoundEffects& sounds_;
     const PageView& view_;
+    std::string takenText_;
+    bool filling_ = false;
 };
 
 }  // namespace zentrova

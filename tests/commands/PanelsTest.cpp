@@ -5,6 +5,8 @@
 namespace zentrova {
 namespace {
 
+using testing::ElementsAre;
+
 class Panels : public CommandsWindow {
 protected:
     long Heard(const std::string& cue) { return std::ranges::count(User.Desktop().Sounds, cue); }
@@ -37,8 +39,15 @@ TEST_F(Panels, ATypedPriceGoesToTheChosenItemAndIsKept) {
     const int cost = LeadingInteger(Ui().Labl(Readout::Cost).Caption());
     User.Click(Ui().SCheck(Check::Recording));
     User.Click(Ui().Opt(Option::RecordingPrice));
-    Retype(Field::Price, "40000");
-    EXPECT_EQ(Ui().Labl(Readout::Cost).Caption(), std::to_string(cost + 4000));
+    // A digit more than the price can hold is refused, and the bill stays as the field shows it.
+    for (const std::string kept : {"-4000", "4000"}) {
+        Retype(Field::Price, kept);
+        User.Desktop().Sounds.clear();
+        User.Type("0");
+        EXPECT_EQ(Ui().Txt(Field::Price).Text(), kept);
+        EXPECT_THAT(User.Desktop().Sounds, ElementsAre("error"));
+        EXPECT_EQ(Ui().Labl(Readout::Cost).Caption(), std::to_string(cost + LeadingInteger(kept)));
+    }
     Click(Action::CloseCosting);
     Start();
     EXPECT_EQ(Params().Prefs.RecordingPrice, 4000);
