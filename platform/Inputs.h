@@ -30,6 +30,8 @@ public:
     void SetValue(bool checked);
 };
 
+// A Change handler that puts back the text of before the user's edit refuses the edit: the caret and the selection go
+// back to where they were.
 class TextBox : public Control {
 public:
     using Control::Control;

@@ -41,8 +41,9 @@ public:
     }
 
     void OnKey(QKeyEvent& event) override {
+        const Caret before = CaretNow();
         static_cast<QObject*>(Widget)->event(&event);
-        TakeText();
+        TakeText(before);
     }
 
     void OnMouse(const MouseInput& input) override {
@@ -50,8 +51,9 @@ public:
             QWidget* const part = Widget->childAt((input.At * Scale()).toPoint());
             pressed_ = part ? part : Widget;
         }
+        const Caret before = CaretNow();
         Forward(input, *pressed_);
-        TakeText();
+        TakeText(before);
     }
 
     void OnWheel(int steps) override {
@@ -99,10 +101,35 @@ private:
         return text;
     }
 
-    void TakeText() {
-        if (Shown() == shown_) return;
+    // The selection runs from the anchor to the caret.
+    struct Caret {
+        int Anchor = 0;
+        int Position = 0;
+    };
+
+    Caret CaretNow() const {
+        if (lines_) return {lines_->textCursor().anchor(), lines_->textCursor().position()};
+        const int position = line_->cursorPosition();
+        if (!line_->hasSelectedText()) return {position, position};
+        const int start = line_->selectionStart();
+        return {position == start ? line_->selectionEnd() : start, position};
+    }
+
+    void PutCaret(Caret caret) {
+        if (line_) return line_->setSelection(caret.Anchor, caret.Position - caret.Anchor);
+        QTextCursor cursor = lines_->textCursor();
+        cursor.setPosition(caret.Anchor);
+        cursor.setPosition(caret.Position, QTextCursor::KeepAnchor);
+        lines_->setTextCursor(cursor);
+    }
+
+    // A handler that puts back the text of before the edit has refused it, and the caret goes back with the text.
+    void TakeText(Caret before) {
+        const QString edited = shown_;
+        if (Shown() == edited) return;
         SetText(FromQString(Shown()));
         Refresh();
+        if (Shown() == edited) PutCaret(before);
     }
 
     QLineEdit* line_ = nullptr;

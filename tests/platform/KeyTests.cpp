@@ -40,6 +40,27 @@ TEST_F(Keys, AFocusedTextBoxKeepsItsEditingKeys) {
     EXPECT_EQ(typed, "");
 }
 
+TEST_F(Keys, AnEditThatAHandlerPutsBackLeavesTheCaretAndTheSelectionAsTheyWere) {
+    std::string kept;
+    for (const char* name : {"Text", "Notes"}) {
+        auto& box = The<TextBox>(name);
+        kept = box.Text();
+        box.Change += [&box, &kept] {
+            if (box.Text().find('!') != std::string::npos) return box.SetText(kept);
+            kept = box.Text();
+        };
+        user.Click(box);
+        user.PressKey(Key::A, Held::Ctrl);
+        user.Type("!");
+        user.Type("ν");
+        EXPECT_EQ(box.Text(), Ansi("ν")) << name;
+        user.PressKey(Key::Home);
+        user.Type("!");
+        user.Type("α");
+        EXPECT_EQ(box.Text(), Ansi("αν")) << name;
+    }
+}
+
 TEST_F(Keys, TypingArrivesInTheCodePageAndGreekLettersNameTheirKeys) {
     user.Type("ψάΐϋΏ1ж\n");
     user.PressKey(Key::S, Held::Ctrl);
