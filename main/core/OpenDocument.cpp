@@ -6,11 +6,20 @@
 namespace zentrova {
 namespace {
 
-// For when even the template cannot be read.
+// The tops of the titles on the factory page, of which the template is made.
+constexpr std::array<int, TitleSlot::Count> FactoryTitleTops{816, 1536, 504, 15720};
+
+// For when even the template cannot be read. Its titles stand where the template's do: an empty centred title at the
+// middle of the text area, from which a new document's titles spread evenly to either side.
 Document BareDocument() {
     Document document;
-    ReplaceFaces(document.Setup);
-    MakeWorkable(document.Setup);
+    PageSetup& setup = document.Setup;
+    ReplaceFaces(setup);
+    MakeWorkable(setup);
+    for (int slot = 0; slot < TitleSlot::Count; ++slot) {
+        setup.Titles[slot].X = (setup.Layout.LeftMargin + setup.Layout.RightEdge()) / 2;
+        setup.Titles[slot].Y = FactoryTitleTops[slot];
+    }
     return document;
 }
 

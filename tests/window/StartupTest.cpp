@@ -73,6 +73,25 @@ TEST_F(Startup, ADamagedScoreIsNamedAndCannotBeSavedOver) {
     EXPECT_TRUE(ReadFile(damaged) == before);
 }
 
+TEST_F(Startup, WithoutTheTemplateANewScoreHasItsTitlesWhereTheTemplateHasThem) {
+    const PageSetup factory = DecodeDocument(ReadFile(Folder / "Lib/New.VOS").value()).value().Setup;
+    std::filesystem::remove(Folder / "Lib/New.VOS");
+    Start();
+    User.PressKey(Key::N, Held::Ctrl);
+    const PageSetup& setup = Doc().Setup;
+    const int middle = (setup.Layout.LeftMargin + setup.Layout.RightEdge()) / 2;
+    for (int slot = 0; slot < TitleSlot::Count; ++slot) {
+        const TitleRecord& title = setup.Titles[slot];
+        const int width = TextWidth(title.Text, setup.FontSpecs[slot].OnPage());
+        EXPECT_EQ(title.Y, factory.Titles[slot].Y) << slot;
+        EXPECT_NEAR(title.X + width / 2, middle, 1) << slot;
+        EXPECT_GE(title.X, 0) << slot;
+        EXPECT_LE(title.X + width, PageWidth) << slot;
+    }
+    const TitleRecord& title = setup.Titles[TitleSlot::Title];
+    EXPECT_GE(setup.Titles[TitleSlot::Subtitle].Y, title.Y + TextHeight(setup.FontSpecs[TitleSlot::Title].OnPage()));
+}
+
 TEST_F(Startup, ARefusedScoreLeavesTheOpenOneAsItWas) {
     const Path sample = Samples().front();
     Start(sample);
