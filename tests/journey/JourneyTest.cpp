@@ -215,9 +215,12 @@ TEST_F(Journey, FromTheLauncherToAScoreHeardInAScaleOfOnesOwn) {
     ASSERT_NO_FATAL_FAILURE(Leave());
     AWAIT(running->ExitStatus() == 0);
 
-    // The score is back, and the mouse on the empty rest of the page points at its last character.
+    // The score is back, and the mouse on the empty rest of the page points at its last character. A move made before
+    // the window has drawn itself can reach no window.
     ASSERT_NO_FATAL_FAILURE(StartMainProgram());
-    desktop.MoveTo({900, 500});
+    const Point restOfPage{900, 500};
+    AWAIT(desktop.ColorAt(restOfPage) != Black);
+    desktop.MoveTo(restOfPage);
     Write({"qq"});
     ASSERT_NO_FATAL_FAILURE(Listen());
     EXPECT_THAT(heard, ElementsAre(302, 312, 302, 312));
