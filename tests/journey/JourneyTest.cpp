@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "common/Settings.h"
 #include "core/Controls.h"
 #include "core/DocumentFile.h"
@@ -172,10 +174,21 @@ protected:
     }
 
     // The ink of the title in the bar of that height over the window in front: the window manager writes the title
-    // of the active window in white, which neither the window's icon nor its buttons have.
+    // of the active window in white, which neither the window's icon nor its buttons have. The screen may be read
+    // while the server is still drawing a bar, so the ink counts once it has stood still for a fifth of a second.
     int TitleInk(Rect window, int barHeight) const {
         const Rect bar{window.Left, window.Top - barHeight, window.Width, barHeight};
-        return desktop.CountPixels(bar, [](Color color) { return color == White; });
+        int ink = -1;
+        auto since = std::chrono::steady_clock::now();
+        const bool still = Eventually([&] {
+            const int now = desktop.CountPixels(bar, [](Color color) { return color == White; });
+            if (now != ink) {
+                ink = now;
+                since = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(200);
+        });
+        return still ? ink : -1;
     }
 
     Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
