@@ -76,6 +76,10 @@ bool WriteDraft(const Path& draft, const Path& target, const Bytes& content, Dur
     return durability == Durability::Scratch || fsync(file.Number()) == 0;
 }
 
+Path Spelled(const Path& path, Spelling spelling) {
+    return spelling == Spelling::Exact ? path : OnDisk(path);
+}
+
 }  // namespace
 
 Path OnDisk(const Path& path) {
@@ -88,9 +92,14 @@ Path OnDisk(const Path& path) {
     return folder / path.filename();
 }
 
-bool FileExists(const Path& path) {
+bool FileExists(const Path& path, Spelling spelling) {
     std::error_code error;
-    return fs::is_regular_file(OnDisk(path), error);
+    return fs::is_regular_file(Spelled(path, spelling), error);
+}
+
+bool FolderExists(const Path& path) {
+    std::error_code error;
+    return fs::is_directory(OnDisk(path), error);
 }
 
 bool SameFile(const Path& one, const Path& other) {
@@ -98,8 +107,8 @@ bool SameFile(const Path& one, const Path& other) {
     return one == other || fs::equivalent(OnDisk(one), OnDisk(other), error);
 }
 
-std::optional<Bytes> ReadFile(const Path& path) {
-    const Descriptor file(open(OnDisk(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+std::optional<Bytes> ReadFile(const Path& path, Spelling spelling) {
+    const Descriptor file(open(Spelled(path, spelling).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Number(), &status) != 0) return std::nullopt;
     if (!S_ISREG(status.st_mode) || status.st_size > LargestFile) return std::nullopt;
@@ -108,10 +117,10 @@ std::optional<Bytes> ReadFile(const Path& path) {
     return content;
 }
 
-bool ReplaceFile(const Path& path, const Bytes& content, Durability durability) {
+bool ReplaceFile(const Path& path, const Bytes& content, Durability durability, Spelling spelling) {
     // Through a link, it is the file linked to that is replaced.
     std::error_code error;
-    const Path target = fs::weakly_canonical(fs::absolute(OnDisk(path), error), error);
+    const Path target = fs::weakly_canonical(fs::absolute(Spelled(path, spelling), error), error);
     if (error || !target.has_filename()) return false;
     if (Exists(target) && (!fs::is_regular_file(target, error) || access(target.c_str(), W_OK) != 0)) return false;
 
@@ -131,6 +140,13 @@ bool MakeFolder(const Path& path) {
     std::error_code error;
     fs::create_directories(OnDisk(path), error);
     return !error;
+}
+
+Path WithExtension(const Path& file, std::string_view extension) {
+    const std::string name = file.filename();
+    if (name.size() > extension.size() && SameName(name.substr(name.size() - extension.size()), std::string(extension)))
+        return file;
+    return Path(file) += extension;
 }
 
 std::vector<Path> ListFiles(const Path& folder, std::string_view extension) {

@@ -47,8 +47,8 @@ void DocumentCommands::OpenWithDialog() {
 }
 
 void DocumentCommands::Save() {
-    const std::optional<Path> file = work_.HasOwnFile() ? work_.DocPath() : NameNewDocument();
-    if (file && work_.SaveDocument(*file)) Saved();
+    if (work_.HasOwnFile() && MayWriteOver(work_.DocPath()) && work_.SaveDocument(work_.DocPath())) return Saved();
+    SaveUnderName();
 }
 
 void DocumentCommands::Print() {
@@ -89,19 +89,34 @@ std::string DocumentCommands::Title() const {
     return Trim(work_.Doc.Setup.Titles[TitleSlot::Title].Text);
 }
 
-std::optional<Path> DocumentCommands::NameNewDocument() {
+bool DocumentCommands::MayWriteOver(const Path& file) {
+    if (!work_.FileChangedElsewhere()) return true;
+    const TextTable& texts = core_.Texts.FormTexts;
+    const MessageText& question = FormText::ReplaceChangedFile;
+    return core_.Messages.Ask(texts(question.First) + LineBreak + PathText(file) + LineBreak + texts(question.Last),
+                              texts(question.Title));
+}
+
+// Until the score is written, or the user gives up and it stays in the window, unsaved.
+void DocumentCommands::SaveUnderName() {
     const Path& folder = core_.Paths.WorkDir;
     // Without the folder the dialog starts elsewhere, which is no reason not to save.
     static_cast<void>(MakeFolder(folder));
-    const auto file = core_.App.ChooseFileToSave(
-        ScoreDialog(FormText::SaveDialogTitle, folder / SafeFileName(Title(), DocumentExtension)));
-    if (!file) return std::nullopt;
-    if (SameFile(*file, core_.Paths.NewDocPath)) {
-        core_.Messages.ReportFile(FormText::CannotWrite, *file);
-        return std::nullopt;
+    Path proposed = work_.HasOwnFile() ? work_.DocPath() : folder / SafeFileName(Title(), DocumentExtension);
+    while (const auto file = core_.App.ChooseFileToSave(ScoreDialog(FormText::SaveDialogTitle, Reachable(proposed)))) {
+        proposed = *file;
+        if (SameFile(*file, core_.Paths.NewDocPath)) {
+            core_.Messages.ReportFile(FormText::CannotSaveScore, *file);
+            continue;
+        }
+        if (!work_.HasOwnFile() && std::exchange(work_.Doc.DocName, Title()) != Title()) work_.MarkChanged();
+        if (work_.SaveDocument(*file)) return Saved();
     }
-    if (std::exchange(work_.Doc.DocName, Title()) != Title()) work_.MarkChanged();
-    return file;
+}
+
+// A folder that has gone, or was renamed, gives the dialog nowhere to start.
+Path DocumentCommands::Reachable(const Path& file) const {
+    return FolderExists(file.parent_path()) ? file : core_.Paths.WorkDir / file.filename();
 }
 
 bool DocumentCommands::WriteExitFiles() {

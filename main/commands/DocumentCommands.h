@@ -27,7 +27,10 @@ private:
     bool MayDropWork(std::optional<long long> agreedRevision = std::nullopt);
     FileDialog ScoreDialog(int titleText, const Path& start) const;
     std::string Title() const;
-    std::optional<Path> NameNewDocument();
+    // Asks first when another window or program has written the file since this one read or wrote it.
+    bool MayWriteOver(const Path& file);
+    void SaveUnderName();
+    Path Reachable(const Path& file) const;
     bool WriteExitFiles();
 
     Core& core_;

@@ -69,12 +69,20 @@ void OpenDocument::StartNew() {
     Replace(std::move(fresh), folders_.NewDocPath);
 }
 
+bool OpenDocument::FileChangedElsewhere() const {
+    std::error_code error;
+    if (!HasOwnFile() || !std::filesystem::is_regular_file(docPath_, error)) return false;
+    return ReadFile(docPath_, Spelling::Exact) != fileContent_;
+}
+
 bool OpenDocument::SaveDocument(const Path& file) {
-    if (!ReplaceFile(file, EncodeDocument(Doc))) {
-        messages_.ReportFile(FormText::CannotWrite, file);
+    Bytes content = EncodeDocument(Doc);
+    if (!ReplaceFile(file, content, Durability::OnDisk, Spelling::Exact)) {
+        messages_.ReportFile(FormText::CannotSaveScore, file);
         return false;
     }
-    docPath_ = OnDisk(file);
+    docPath_ = file;
+    fileContent_ = std::move(content);
     savedRevision_ = revision_;
     return true;
 }
@@ -88,13 +96,14 @@ bool OpenDocument::TryOpen(const Bytes& content, const Path& file) {
     auto document = DecodeDocument(content);
     if (!document) return false;
     if (ui_.SCheck(Check::ReplaceFonts).Value()) ReplaceFaces(document->Setup);
-    Replace(std::move(*document), OnDisk(file));
+    Replace(std::move(*document), OnDisk(file), content);
     return true;
 }
 
-void OpenDocument::Replace(Document document, const Path& file) {
+void OpenDocument::Replace(Document document, const Path& file, std::optional<Bytes> content) {
     Doc = std::move(document);
     docPath_ = file;
+    fileContent_ = std::move(content);
     ++revision_;
     Opened();
     savedRevision_ = revision_;

@@ -30,7 +30,10 @@ public:
     [[nodiscard]] bool OpenFirst(const Path& file);
     // An empty score on the pages of the present one.
     void StartNew();
-    // Reports a failure. After a success the file is the document's own.
+    // Whether the document's own file is no longer what this window last read or wrote there: another window or
+    // program has written it since. Where no file stands, a save has nothing to lose.
+    bool FileChangedElsewhere() const;
+    // Writes the file of that very name, and reports a failure. After a success the file is the document's own.
     bool SaveDocument(const Path& file);
 
     // Another document has taken the place of the last. The page, the editor and each panel bring themselves up to
@@ -39,7 +42,7 @@ public:
 
 private:
     void OpenTemplate();
-    void Replace(Document document, const Path& file);
+    void Replace(Document document, const Path& file, std::optional<Bytes> content = std::nullopt);
     bool TryOpen(const Bytes& content, const Path& file);
 
     const Folders& folders_;
@@ -47,6 +50,8 @@ private:
     const Texts& texts_;
     MessageBox& messages_;
     Path docPath_;
+    // What the document's file held when it was last read or written here.
+    std::optional<Bytes> fileContent_;
     long long revision_ = 0;
     long long savedRevision_ = 0;
 };

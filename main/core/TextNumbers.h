@@ -120,6 +120,9 @@ constexpr int ExitLosesChanges = 249;                    // a line of the exit q
 constexpr MessageText LeaveAnyway{ExitTitle, 250, 250};  // Yes or No, when the files of the exit were not all written
 constexpr int SaveDialogTitle = 251;
 constexpr int OpenDialogTitle = 252;
+// Yes or No, with the file's name between the two texts, before a save writes over what another window wrote.
+constexpr MessageText ReplaceChangedFile{253, 254, 255};
+constexpr int CannotSaveScore = 256;  // the save dialog comes next
 
 }  // namespace FormText
 

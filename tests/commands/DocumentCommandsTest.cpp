@@ -70,11 +70,12 @@ TEST_F(Documents, ANewOneIsSavedUnderANameOfItsOwnAndListed) {
     Click(Command::New);
     Doc().Setup.Titles[TitleSlot::Title].Text = Ansi("Ύμνος 1/2");
     Click(Command::Save);
+    EXPECT_FALSE(Work().HasOwnFile());
     User.Desktop().FileAnswers = {Paths().NewDocPath, file};
     Click(Command::Save);
-    EXPECT_FALSE(Work().HasOwnFile());
     Click(Command::Save);
 
+    EXPECT_EQ(User.Desktop().FileDialogs.size(), 3U) << "the template is refused, and the dialog offered again";
     EXPECT_EQ(User.Desktop().FileDialogs.front().Start, Paths().WorkDir / "Ύμνος 1_2.VOS");
     EXPECT_EQ(ReadFile(Paths().NewDocPath), factoryTemplate);
     EXPECT_EQ(Work().DocPath(), file);
@@ -83,18 +84,90 @@ TEST_F(Documents, ANewOneIsSavedUnderANameOfItsOwnAndListed) {
     EXPECT_EQ(Ui().List(Choice::DocTitles).Item(0), Ansi("Ύμνος 1/2"));
 }
 
-TEST_F(Documents, AFailedSaveOrPrintIsReported) {
-    Edit();
-    Block(Work().DocPath());
-    Click(Command::Save);
-    EXPECT_FALSE(Work().DocSaved());
+TEST_F(Documents, AFailedPrintIsReported) {
     Click(Command::Print);
-    EXPECT_EQ(Messages.size(), 1U) << "a cancelled print is no failure";
+    EXPECT_TRUE(Messages.empty()) << "a cancelled print is no failure";
     User.Desktop().FileAnswers = {Folder / "nowhere" / "Score.pdf", Folder / "Score.pdf"};
     Click(Command::Print);
     Click(Command::Print);
-    EXPECT_EQ(Messages.size(), 2U);
+    EXPECT_EQ(Messages.size(), 1U);
     EXPECT_TRUE(FileExists(Folder / "Score.pdf"));
+}
+
+// Whatever keeps the score's own file from being written, the dialog offers another name until one takes it or the
+// user gives up, and the work is never dropped.
+TEST_F(Documents, AScoreWhoseFileCannotBeWrittenCanBeSavedElsewhere) {
+    const Path moved = Folder / "Moved";
+    const Path elsewhere = Folder / "Elsewhere.VOS";
+    std::filesystem::create_directories(Folder / "Scores");
+    std::filesystem::copy_file(Samples().front(), Folder / "Scores" / "Hymn.VOS");
+    Start(Folder / "Scores" / "Hymn.VOS");
+    Edit();
+    const Document edited = Doc();
+
+    Block(Work().DocPath());
+    Click(Command::Save);
+    EXPECT_EQ(Messages.size(), 1U);
+    EXPECT_THAT(Messages.back().Text, HasSubstr(FormText(FormText::CannotSaveScore)));
+    ASSERT_EQ(User.Desktop().FileDialogs.size(), 1U);
+    EXPECT_EQ(User.Desktop().FileDialogs.back().Start, Work().DocPath());
+    EXPECT_FALSE(Work().DocSaved());
+    EXPECT_TRUE(Doc() == edited);
+
+    std::filesystem::rename(Folder / "Scores", moved);
+    User.Desktop().FileAnswers = {Folder / "nowhere" / "Hymn.VOS", elsewhere};
+    Click(Command::Save);
+    EXPECT_EQ(Messages.size(), 3U);
+    ASSERT_EQ(User.Desktop().FileDialogs.size(), 3U);
+    EXPECT_EQ(User.Desktop().FileDialogs[1].Start, Paths().WorkDir / "Hymn.VOS") << "its folder has gone";
+    EXPECT_EQ(Work().DocPath(), elsewhere);
+    EXPECT_TRUE(Work().DocSaved());
+    EXPECT_TRUE(DecodeDocument(ReadFile(elsewhere).value()).value() == edited);
+}
+
+// As when the same score is open in two windows, and the other one has saved it.
+TEST_F(Documents, AScoreThatAnotherWindowSavedIsReplacedOnlyOnTheUsersWord) {
+    const Path file = Work().DocPath();
+    const Bytes others = ReadFile(Samples().back()).value();
+    ASSERT_TRUE(ReplaceFile(file, others));
+    Edit();
+    const Document edited = Doc();
+
+    AnswerYes = false;
+    Click(Command::Save);
+    ASSERT_EQ(Messages.size(), 1U);
+    EXPECT_EQ(Messages.back().Title, FormText(FormText::ReplaceChangedFile.Title));
+    EXPECT_THAT(Messages.back().Text, HasSubstr(PathText(file)));
+    EXPECT_EQ(ReadFile(file), others);
+    EXPECT_EQ(User.Desktop().FileDialogs.size(), 1U) << "No offers another name";
+    EXPECT_FALSE(Work().DocSaved());
+
+    AnswerYes = true;
+    Click(Command::Save);
+    EXPECT_EQ(Messages.size(), 2U);
+    EXPECT_TRUE(DecodeDocument(ReadFile(file).value()).value() == edited);
+    EXPECT_TRUE(Work().DocSaved());
+
+    // What this window wrote, or a file that has gone, is no reason to ask.
+    Click(Command::Save);
+    std::filesystem::remove(file);
+    Click(Command::Save);
+    EXPECT_EQ(Messages.size(), 2U);
+    EXPECT_TRUE(FileExists(file));
+}
+
+TEST_F(Documents, ASaveNeverWritesOverANamesakeInOtherLetters) {
+    const Path file = Paths().WorkDir / "hymn.VOS", namesake = Paths().WorkDir / "HYMN.VOS";
+    const std::vector<Path> samples = Samples();
+    std::filesystem::copy_file(samples.front(), file);
+    std::filesystem::copy_file(samples.back(), namesake);
+    Start(file);
+    std::filesystem::remove(file);
+    Edit();
+    Click(Command::Save);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(ReadFile(namesake, Spelling::Exact), ReadFile(samples.back()));
+    EXPECT_TRUE(DecodeDocument(ReadFile(file, Spelling::Exact).value()).value() == Doc());
 }
 
 TEST_F(Documents, ExitWritesTheSettingsOnlyOnYes) {

@@ -21,6 +21,25 @@ TEST(Files, NamesMatchInAnyLetterCase) {
     EXPECT_EQ(ReadFile(folder / "Work"), std::nullopt);
 }
 
+TEST(Files, AnExactNameNeverReachesANamesakeInOtherLetters) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(ReplaceFile(folder / "HYMN.VOS", {2}));
+    EXPECT_FALSE(FileExists(folder / "hymn.VOS", Spelling::Exact));
+    EXPECT_EQ(ReadFile(folder / "hymn.VOS", Spelling::Exact), std::nullopt);
+    ASSERT_TRUE(ReplaceFile(folder / "hymn.VOS", {1}, Durability::OnDisk, Spelling::Exact));
+    EXPECT_EQ(ReadFile(folder / "HYMN.VOS", Spelling::Exact), Bytes({2}));
+    EXPECT_EQ(ReadFile(folder / "hymn.VOS", Spelling::Exact), Bytes({1}));
+}
+
+TEST(Files, ATypedNameEndsInTheExtension) {
+    const std::pair<const char*, const char*> cases[]{
+        {"v1.2", "v1.2.VOS"}, {"Ωδή 3.1", "Ωδή 3.1.VOS"}, {"Hymn no. 5", "Hymn no. 5.VOS"}, {"Hymn", "Hymn.VOS"},
+        {"a.vos", "a.vos"},   {"Ύμνος.Vos", "Ύμνος.Vos"}, {"a.VOS.bak", "a.VOS.bak.VOS"},   {".VOS", ".VOS.VOS"},
+    };
+    for (const auto& [typed, saved] : cases)
+        EXPECT_EQ(WithExtension(Path("Work") / typed, ".VOS"), Path("Work") / saved);
+}
+
 TEST(Files, AFailedReplacementLeavesTheOldFileAndNoDraft) {
     const ScratchFolder folder;
     ASSERT_TRUE(ReplaceFile(folder / "score", {1, 2, 3}));
