@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/Files.h"
@@ -11,27 +12,6 @@
 
 namespace zentrova {
 namespace {
-
-std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMode mode) {
-    if (!Toolkit().OnDesktop) {
-        Toolkit().Record.FileDialogs.push_back(request);
-        return TakeAnswer(Toolkit().Record.FileAnswers);
-    }
-    // The toolkit's own dialog matches the filter in any letter case, which the desktops' do not.
-    QFileDialog dialog(Toolkit().DialogParent(), ToQString(request.Title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setViewMode(QFileDialog::List);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(ToQString(request.Filter));
-    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(ToQString(request.Extension));
-    const Path start = OnDisk(request.Start);
-    const bool isFolder = QFileInfo(ToFileName(start)).isDir();
-    dialog.setDirectory(ToFileName(isFolder ? start : start.parent_path()));
-    if (!isFolder) dialog.selectFile(ToFileName(start.filename()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FromFileName(dialog.selectedFiles().front());
-}
 
 // A box is only as wide as its text and buttons, and a short text would leave the window manager too little room for
 // the title. Window managers set it in a bold face of about the box's size, beside the window's icon and three
@@ -55,11 +35,50 @@ int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, 
     return box.exec();
 }
 
-// The dialog asks before it replaces the very name typed; a name in another letter case replaces that file too.
-bool MayReplace(const Path& file, const FileDialog& request) {
-    if (!Toolkit().OnDesktop || OnDisk(file) == file || !FileExists(file)) return true;
+// The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the user
+// did not give. Such a name is refused, and the dialog stays open to mend it.
+class NameDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (acceptMode() == AcceptSave && name && name->text().contains('"')) {
+            const QString refusal =
+                tr("A file name cannot hold double quotes (\"). Please type the name without them.");
+            AskInBox(QMessageBox::Warning, refusal, windowTitle(), QMessageBox::Ok);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMode mode) {
+    if (!Toolkit().OnDesktop) {
+        Toolkit().Record.FileDialogs.push_back(request);
+        return TakeAnswer(Toolkit().Record.FileAnswers);
+    }
+    // The toolkit's own dialog matches the filter in any letter case, which the desktops' do not.
+    NameDialog dialog(Toolkit().DialogParent(), ToQString(request.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::List);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(ToQString(request.Filter));
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(ToQString(request.Extension));
+    const Path start = OnDisk(request.Start);
+    const bool isFolder = QFileInfo(ToFileName(start)).isDir();
+    dialog.setDirectory(ToFileName(isFolder ? start : start.parent_path()));
+    if (!isFolder) dialog.selectFile(ToFileName(start.filename()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FromFileName(dialog.selectedFiles().front());
+}
+
+// The dialog has asked before replacing the name as it was typed, but not the name that was given its extension after.
+bool MayReplace(const Path& file, const Path& typed, const FileDialog& request) {
+    if (!Toolkit().OnDesktop || file == typed || !FileExists(file, Spelling::Exact)) return true;
     const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
-    return AskInBox(QMessageBox::Warning, question.arg(ToFileName(OnDisk(file).filename())), ToQString(request.Title),
+    return AskInBox(QMessageBox::Warning, question.arg(ToFileName(file.filename())), ToQString(request.Title),
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -105,9 +124,10 @@ std::optional<Path> Application::ChooseFileToOpen(const FileDialog& dialog) {
 }
 
 std::optional<Path> Application::ChooseFileToSave(const FileDialog& dialog) {
-    while (std::optional<Path> file = ChooseFile(dialog, QFileDialog::AcceptSave)) {
-        if (!file->has_extension()) *file += dialog.Extension;
-        if (MayReplace(*file, dialog)) return file;
+    while (const std::optional<Path> typed = ChooseFile(dialog, QFileDialog::AcceptSave)) {
+        // A name with a dot in it has no extension of ours, and the chooser would never show it.
+        const Path file = WithExtension(*typed, dialog.Extension);
+        if (MayReplace(file, *typed, dialog)) return file;
     }
     return std::nullopt;
 }

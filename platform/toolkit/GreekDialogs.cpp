@@ -41,6 +41,8 @@ constexpr std::pair<const char*, const char*> Texts[] = {
     {"Are you sure you want to delete '%1'?", "Να διαγραφεί το «%1»;"},
     {"%1 already exists.\nDo you want to replace it?", "Το %1 υπάρχει ήδη.\nΝα αντικατασταθεί;"},
     {"%1 already exists.\nDo you want to overwrite it?", "Το %1 υπάρχει ήδη.\nΝα αντικατασταθεί;"},
+    {"A file name cannot hold double quotes (\"). Please type the name without them.",
+     "Ένα όνομα αρχείου δεν μπορεί να περιέχει διπλά εισαγωγικά (\"). Γράψτε το όνομα χωρίς αυτά."},
     {"%1\nFile not found.\nPlease verify the correct file name was given.",
      "%1\nΤο αρχείο δεν βρέθηκε.\nΕλέγξτε το όνομά του."},
     {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",

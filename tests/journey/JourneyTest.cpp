@@ -239,6 +239,36 @@ TEST_F(Journey, FromTheLauncherToAScoreHeardInAScaleOfOnesOwn) {
     EXPECT_THAT(heard, ElementsAre(302, 312, 302, 312));
 }
 
+// In the toolkit's own save dialog, typed as a user types them.
+TEST_F(Journey, ATypedNameIsTheNameOfTheSavedFile) {
+    ASSERT_NO_FATAL_FAILURE(Install());
+    Settings settings = ReadSettings(folder / "Vosmir.ini");
+    settings.LangName = "English";
+    ASSERT_TRUE(ReplaceFile(folder / "Vosmir.ini", JoinLines(EncodeSettings(settings))));
+    ASSERT_NO_FATAL_FAILURE(StartMainProgram());
+    AwaitMainWindow();
+    desktop.Keys({"ctrl+n", "ctrl+s"});
+    AWAIT(desktop.ActiveTitle() == "Save the score");
+    const std::string dialog = desktop.Xdotool({"getactivewindow"});
+
+    // Read as a list of names, this would be saved as "α.VOS".
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("Ψαλμός \"α\" x");
+    desktop.Keys({"Return"});
+    AWAIT(desktop.Xdotool({"getactivewindow"}) != dialog || FileExists(folder / "Work/α.VOS"));
+    EXPECT_FALSE(FileExists(folder / "Work/α.VOS"));
+    desktop.Keys({"Return"});
+    AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+
+    // A dot does not make an extension.
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("v1.2");
+    desktop.Keys({"Return"});
+    AWAIT(FileExists(folder / "Work/v1.2.VOS", Spelling::Exact) || FileExists(folder / "Work/v1.2"));
+    EXPECT_FALSE(FileExists(folder / "Work/v1.2"));
+    AwaitMainWindow();
+}
+
 TEST_F(Journey, TheCharacterTablesQuestionOnClosingShowsItsWholeTitle) {
     const std::string title = "Changes detected";
     ASSERT_NO_FATAL_FAILURE(Install());
