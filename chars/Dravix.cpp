@@ -38,6 +38,13 @@ Dravix::Dravix(Application& application)
 
 bool Dravix::Form_Load() {
     if (application_.ScreenWidth() <= TooNarrowScreen) return false;
+    // Without the neume font the grid would show each character as another one.
+    if (const auto font = application_.MissingFont({Face::Neumes})) {
+        application_.ShowMessage(
+            "The program cannot start, because this file is missing or damaged:" + (LineBreak + PathText(*font)),
+            NotReadTitle);
+        return false;
+    }
     R1024();
     Givit();
     Show();

@@ -12,7 +12,7 @@ class Dravix : public Window {
 public:
     explicit Dravix(Application& application);
 
-    // Shows the window, unless the screen is too narrow for it.
+    // Shows the window, unless the screen is too narrow for it or the neume font is missing.
     [[nodiscard]] bool Form_Load();
 
     GridBox& G;

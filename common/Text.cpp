@@ -36,4 +36,17 @@ int CodeOf(std::string_view text) {
     return text.empty() ? 0 : static_cast<unsigned char>(text.front());
 }
 
+std::string PathText(const Path& path) {
+    const std::string spelled = path.string();
+    std::string text;
+    for (std::size_t start = 0; start <= spelled.size();) {
+        const std::size_t end = std::min(spelled.find('/', start), spelled.size());
+        const std::string_view name = std::string_view(spelled).substr(start, end - start);
+        text += IsUtf8(name) ? Ansi(name) : std::string(name);
+        if (end < spelled.size()) text += '/';
+        start = end + 1;
+    }
+    return text;
+}
+
 }  // namespace zentrova

@@ -23,9 +23,7 @@ std::string GlyphText(int code);
 // The code of a text's first character; 0 for the empty text.
 int CodeOf(std::string_view text);
 
-// A path as a message shows it.
-inline std::string PathText(const Path& path) {
-    return Ansi(path.string());
-}
+// A path as a list or a message shows it. A name that is not UTF-8 was made on a Windows machine, in the code page.
+std::string PathText(const Path& path);
 
 }  // namespace zentrova

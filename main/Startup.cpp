@@ -61,6 +61,9 @@ int RunMainProgram(Application& application, const std::vector<std::string>& arg
                                     texts.FormTexts(FormText::WrongScreen.Title));
             return Failure;
         }
+        if (const auto font = application.MissingFont({Face::Neumes, Face::Martyriae})) {
+            return ReportFault(application, texts, *font);
+        }
         ZERA program(application, settings, texts);
         program.Start(NamedDocument(arguments));
         return application.Run();

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTime>
 
+#include "platform/Files.h"
 #include "platform/toolkit/Convert.h"
 #include "platform/toolkit/Toolkit.h"
 
@@ -25,6 +26,14 @@ Application::~Application() = default;
 
 const Path& Application::ProgramFolder() const {
     return peer_->Folder;
+}
+
+std::optional<Path> Application::MissingFont(std::initializer_list<std::string_view> faces) const {
+    for (const std::string_view face : faces) {
+        const Path file = OnDisk(FontFolder(peer_->Folder) / (std::string(face) + ".ttf"));
+        if (!HoldsFace(file, face)) return file;
+    }
+    return std::nullopt;
 }
 
 const std::vector<std::string>& Application::Arguments() const {

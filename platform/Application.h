@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Basics.h"
@@ -44,6 +46,9 @@ public:
 
     // The fonts in its "Lib/Fonts" are loaded.
     const Path& ProgramFolder() const;
+    // The file there of the first of these faces that is missing or damaged. Without it the desktop would draw the
+    // face with the letters of another.
+    std::optional<Path> MissingFont(std::initializer_list<std::string_view> faces) const;
     // The command line after the program's name, as the system gave it.
     const std::vector<std::string>& Arguments() const;
 

@@ -35,13 +35,18 @@ char Encode(char32_t character) {
     return found == Punctuation.end() ? '?' : static_cast<char>(found - Punctuation.begin() + FirstUpperByte);
 }
 
+// How many bytes follow this one in a character of UTF-8.
+int FollowingBytes(unsigned char lead) {
+    return lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+}
+
 }  // namespace
 
 std::string Ansi(std::string_view utf8) {
     std::string ansi;
     for (std::size_t at = 0; at < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[at++]);
-        const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        const int following = FollowingBytes(lead);
         char32_t character = following == 0 ? lead : lead & (0x3F >> following);
         for (int i = 0; i < following && at < utf8.size(); ++i) character = character << 6 | (utf8[at++] & 0x3F);
         ansi += Encode(character);
@@ -66,6 +71,28 @@ std::string Utf8(std::string_view ansi) {
         utf8 += static_cast<char>(0x80 | (character & 0x3F));
     }
     return utf8;
+}
+
+bool IsUtf8(std::string_view text) {
+    // The smallest character that takes so many bytes after the first.
+    constexpr std::array<char32_t, 4> Smallest{0, 0x80, 0x800, 0x10000};
+    constexpr char32_t Surrogates[] = {0xD800, 0xDFFF};
+    constexpr char32_t LastCharacter = 0x10FFFF;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        if (lead < FirstUpperByte) continue;
+        const auto following = static_cast<std::size_t>(FollowingBytes(lead));
+        if (following == 0 || lead >= 0xF8 || text.size() - at < following) return false;
+        char32_t character = lead & (0x3F >> following);
+        for (const char next : text.substr(at, following)) {
+            if ((next & 0xC0) != 0x80) return false;
+            character = character << 6 | (next & 0x3F);
+        }
+        at += following;
+        if (character < Smallest[following] || character > LastCharacter) return false;
+        if (character >= Surrogates[0] && character <= Surrogates[1]) return false;
+    }
+    return true;
 }
 
 }  // namespace zentrova

@@ -26,6 +26,7 @@ enum class FormText {
     ScalesIncomplete,
     ScalesNotSaved,
     MidiNotWritten,
+    CannotStart,
 };
 
 struct LanguageTexts {

@@ -29,6 +29,11 @@ bool Tirvofrm::Form_Load() {
             "A text file of the interface language is missing or damaged:" + std::string(LineBreak) + PathText(*file),
             window_.Caption());
     }
+    // The staff and the martyriae are drawn in faces of the program's own.
+    if (const auto font = context_.App.MissingFont({Face::Staff, Face::Martyriae})) {
+        context_.Report(FormText::CannotStart, *font);
+        return false;
+    }
     scales_.Load_Scales();
     if (context_.App.ScreenWidth() != DesignScreenWidth) return false;
 

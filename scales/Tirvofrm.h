@@ -11,7 +11,8 @@ class Tirvofrm {
 public:
     explicit Tirvofrm(Application& application);
 
-    // Reads the scales and shows the window. False on a screen that the window does not fit.
+    // Reads the scales and shows the window. False on a screen that the window does not fit, or without a font of its
+    // own that it draws with.
     [[nodiscard]] bool Form_Load();
     // For translators: writes the controls' present texts as a control-text file, and the table that goes with it.
     [[nodiscard]] bool WriteControlTexts() const;

@@ -12,7 +12,7 @@ Application::Peer::Peer(const Path& program, const Path& folder, bool onDesktop)
       QApplication(Count, Words),
       OnDesktop(onDesktop),
       Folder(folder),
-      Faces(folder / "Lib" / "Fonts"),
+      Faces(FontFolder(folder)),
       Time(onDesktop),
       Sound(onDesktop ? Audio::Output::Speakers : Audio::Output::None, [this] { return Time.Now(); }) {
     // The files hold numbers with a decimal point, whatever the desktop's language.

@@ -145,6 +145,22 @@ const QRawFont& Typeface::AtSize(double emPixels) {
     return font;
 }
 
+bool HoldsFace(const Path& file, std::string_view faceName) {
+    // A font file keeps a checksum that makes the sum of all its words this.
+    constexpr quint32 WholeFontSum = 0xB1B0AFBA;
+    constexpr std::size_t WordSize = 4;
+    const std::optional<Bytes> content = ReadFile(file);
+    if (!content || content->empty()) return false;
+    QByteArray font(reinterpret_cast<const char*>(content->data()), static_cast<qsizetype>(content->size()));
+    font.append((WordSize - content->size() % WordSize) % WordSize, '\0');
+    quint32 sum = 0;
+    for (qsizetype word = 0; word < font.size(); word += WordSize) {
+        sum += qFromBigEndian<quint32>(font.constData() + word);
+    }
+    const QRawFont outlines(font, OutlinePixels, QFont::PreferNoHinting);
+    return sum == WholeFontSum && outlines.isValid() && SameName(FromQString(outlines.familyName()), faceName);
+}
+
 Typefaces::Typefaces(const Path& fontFolder) {
     for (const Path& file : ListFiles(fontFolder, ".ttf")) {
         QFontDatabase::addApplicationFont(ToFileName(std::filesystem::absolute(file)));

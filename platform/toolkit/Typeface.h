@@ -56,6 +56,14 @@ private:
     std::map<double, QRawFont> sizes_;
 };
 
+// Where a program folder keeps the fonts of its own faces, each in a file named after its face: "Kelvora.ttf".
+inline Path FontFolder(const Path& programFolder) {
+    return programFolder / "Lib" / "Fonts";
+}
+
+// Whether the file is a whole font of that face.
+bool HoldsFace(const Path& file, std::string_view faceName);
+
 // The faces of the program folder and of the desktop, by the names that the system knows them by.
 class Typefaces {
 public:

@@ -25,7 +25,10 @@ CharRecords SampleRecords() {
 
 class DravixTest : public testing::Test {
 protected:
-    DravixTest() { EXPECT_TRUE(MakeFolder(folder_ / "Lib") && ReplaceFile(file_, EncodeCharFile(SampleRecords()))); }
+    DravixTest() {
+        EXPECT_TRUE(MakeFolder(folder_ / "Lib") && ReplaceFile(file_, EncodeCharFile(SampleRecords())));
+        std::filesystem::copy(BuiltFolder() / "Lib/Fonts", folder_ / "Lib/Fonts");
+    }
 
     void GoTo(int code, int field) { driver_.ClickCell(dravix_.G, RowOfCode(code), ColumnOfField(field)); }
     void Ctrl(Key key) { driver_.PressKey(key, Held::Ctrl); }
@@ -145,6 +148,14 @@ TEST_F(DravixTest, ANarrowScreenShowsNothing) {
     desktop_.ScreenWidth = 10000;
     EXPECT_FALSE(dravix_.Form_Load());
     EXPECT_FALSE(dravix_.Visible());
+}
+
+TEST_F(DravixTest, WithoutTheNeumeFontItNamesTheFileAndShowsNothing) {
+    std::filesystem::resize_file(folder_ / "Lib/Fonts/Kelvora.ttf", 100);
+    EXPECT_FALSE(dravix_.Form_Load());
+    EXPECT_FALSE(dravix_.Visible());
+    ASSERT_EQ(desktop_.Messages.size(), 1U);
+    EXPECT_THAT(desktop_.Messages[0].Text, HasSubstr(PathText(folder_ / "Lib/Fonts/Kelvora.ttf")));
 }
 
 TEST(CharTable, EveryGlyphLiesWithinItsCell) {

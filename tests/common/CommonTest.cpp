@@ -29,6 +29,22 @@ TEST(CodePage, HoldsGreekInOneByteAndGivesEveryByteBack) {
     for (int byte = 1; byte < 256; ++byte) EXPECT_EQ(Ansi(Utf8(GlyphText(byte))), GlyphText(byte)) << byte;
 }
 
+TEST(CodePage, AFileNameThatIsNotUtf8IsShownAsTheCodePageAndEachNameOnItsOwn) {
+    const std::pair<const char*, const char*> cases[]{
+        {"Work/Ψαλμός.VOS", "Work/Ψαλμός.VOS"},
+        {"Work/\xD8\xE1\xEB\xEC\xFC\xF2.VOS", "Work/Ψαλμός.VOS"},
+        {"/home/Ύμνοι/\xD8\xE1\xEB\xEC\xFC\xF2.VOS", "/home/Ύμνοι/Ψαλμός.VOS"},
+        {"\xD8\xE1\xEB\xEC\xFC\xF2/Ύμνος.VOS", "Ψαλμός/Ύμνος.VOS"},
+        {"жук\xF5.VOS", "Π¶ΡƒΠΊυ.VOS"},             // one stray byte makes the whole name the code page's
+        {"жук🎵.VOS", "????.VOS"},                   // UTF-8 beyond the code page, as ever
+        {"\xCE.VOS", "Ξ.VOS"},                      // cut short
+        {"\xC1\xA2.VOS", "ΑΆ.VOS"},                 // an overlong form
+        {"\xED\xA0\x80.VOS", "ν\u00A0€.VOS"},       // a surrogate
+        {"\xF4\x90\x80\x80.VOS", "τ\u0090€€.VOS"},  // beyond U+10FFFF
+    };
+    for (const auto& [path, shown] : cases) EXPECT_EQ(Utf8(PathText(path)), shown) << path;
+}
+
 TEST(TextTable, KeepsCommasAndBlanksAndRefusesALineWithoutANumber) {
     const auto table = TextTable::Decode({"1,one, two ", "3, three"});
     ASSERT_TRUE(table);

@@ -9,6 +9,7 @@
 namespace zentrova::scales {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -221,6 +222,20 @@ TEST_F(Scales, AMissingOrShortScalesFileIsReportedAndTheProgramStarts) {
     AddScale();
     EXPECT_EQ(Ui().Lista(List::Scales).ListIndex(), 0);
     EXPECT_EQ(Saved().Scales.at(1).Pitch(8), 288);
+}
+
+TEST_F(Scales, WithoutTheStaffOrTheMartyriaFontItNamesTheFileAndDoesNotStart) {
+    Reports();
+    const Path fonts = Folder / "Lib/Fonts";
+    std::filesystem::remove(fonts / "Kelvora.ttf");
+    EXPECT_TRUE(Start());
+    for (const char* name : {"NOTES.ttf", "Ostrani.ttf"}) {
+        std::filesystem::rename(fonts / name, Folder / name);
+        EXPECT_FALSE(Start());
+        EXPECT_THAT(Reports(),
+                    ElementsAre(AllOf(HasSubstr(PathText(fonts / name)), HasSubstr("δεν μπορεί να ξεκινήσει"))));
+        std::filesystem::rename(Folder / name, fonts / name);
+    }
 }
 
 TEST_F(Scales, AFailedWriteIsReportedAndClosingSavesNothing) {

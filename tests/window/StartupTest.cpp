@@ -139,6 +139,36 @@ TEST_F(Startup, EndsWithAFailureThatNamesTheFileItCannotDoWithout) {
     }
 }
 
+TEST_F(Startup, WithoutAWholeFontOfItsNotationItNamesTheFontFileAndEnds) {
+    const Path fonts = Folder / "Lib/Fonts";
+    const auto cut = [&](const char* name, std::uintmax_t size) { std::filesystem::resize_file(fonts / name, size); };
+    const auto changeOneByte = [&](const char* name) {
+        Bytes content = ReadFile(fonts / name).value();
+        content[content.size() / 2] ^= 1;
+        ASSERT_TRUE(ReplaceFile(fonts / name, content));
+    };
+    const std::vector<std::pair<std::function<void()>, const char*>> cases{
+        {[&] { std::filesystem::remove_all(fonts); }, "Kelvora.ttf"},
+        {[&] { std::filesystem::remove(fonts / "Ostrani.ttf"); }, "Ostrani.ttf"},
+        {[&] { cut("Kelvora.ttf", 0); }, "Kelvora.ttf"},
+        {[&] { cut("Ostrani.ttf", std::filesystem::file_size(fonts / "Ostrani.ttf") / 2); }, "Ostrani.ttf"},
+        {[&] { changeOneByte("Kelvora.ttf"); }, "Kelvora.ttf"},
+        {[&] { std::filesystem::rename(fonts / "NOTES.ttf", fonts / "Ostrani.ttf"); }, "Ostrani.ttf"},
+    };
+    // Were it to start, the window would wait for a user.
+    User.WhileWaiting([&] { App.Quit(); });
+    for (const auto& [damage, named] : cases) {
+        std::filesystem::remove_all(fonts);
+        std::filesystem::copy(BuiltFolder() / "Lib/Fonts", fonts);
+        damage();
+        User.Desktop().Messages.clear();
+        EXPECT_NE(RunMainProgram(App, {}), 0) << named;
+        ASSERT_EQ(User.Desktop().Messages.size(), 1U) << named;
+        EXPECT_THAT(User.Desktop().Messages[0].Text, HasSubstr(PathText(fonts / named)));
+        EXPECT_THAT(Utf8(User.Desktop().Messages[0].Text), HasSubstr("δεν μπορεί να ξεκινήσει"));
+    }
+}
+
 TEST_F(Startup, RefusesANarrowScreen) {
     User.Desktop().ScreenWidth = 9600;
     EXPECT_NE(RunMainProgram(App, {}), 0);
