@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/CodePage.h"
+
 namespace zentrova {
 namespace {
 
@@ -17,8 +19,14 @@ namespace fs = std::filesystem;
 // Far above the largest file of the system: a wrong file picked in a dialog is not swallowed whole.
 constexpr off_t LargestFile = 64 << 20;
 
+// A name that is not UTF-8 was written on a Windows machine, in the code page; read otherwise, every such name of a
+// length would be the same.
+QString NameText(const std::string& name) {
+    return QString::fromStdString(IsUtf8(name) ? name : Utf8(name));
+}
+
 bool SameName(const std::string& one, const std::string& other) {
-    return QString::fromStdString(one).compare(QString::fromStdString(other), Qt::CaseInsensitive) == 0;
+    return NameText(one).compare(NameText(other), Qt::CaseInsensitive) == 0;
 }
 
 std::vector<Path> Entries(const Path& folder) {

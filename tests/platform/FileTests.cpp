@@ -21,6 +21,15 @@ TEST(Files, NamesMatchInAnyLetterCase) {
     EXPECT_EQ(ReadFile(folder / "Work"), std::nullopt);
 }
 
+// Names as a Windows machine writes them, in the code page.
+TEST(Files, NamesThatAreNotUtf8MatchOnlyTheirOwnLetters) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(ReplaceFile(folder / Ansi("Ψαλμός.VOS"), {1}));
+    EXPECT_EQ(ReadFile(folder / Ansi("ΨΑΛΜΌΣ.vos")), Bytes({1}));
+    EXPECT_EQ(ReadFile(folder / Ansi("ΑΒΓΔΕΖ.VOS")), std::nullopt);
+    EXPECT_EQ(OnDisk(folder / Ansi("ΑΒΓΔΕΖ.VOS")), folder / Ansi("ΑΒΓΔΕΖ.VOS"));
+}
+
 TEST(Files, AnExactNameNeverReachesANamesakeInOtherLetters) {
     const ScratchFolder folder;
     ASSERT_TRUE(ReplaceFile(folder / "HYMN.VOS", {2}));
