@@ -95,7 +95,7 @@ void ResizeNeumes(PageSetup& setup, float size) {
 }
 
 void TakeFactoryLayout(PageSetup& setup) {
-    setup.Layout = {};
+    setup.Layout = {.SavedPreSpacing = setup.Layout.SavedPreSpacing};
     setup.FontSpecs[FontSlot::Neumes].Size = FactoryNeumeSize;
     setup.FontSpecs[FontSlot::Lyrics].Size = FactoryLyricSize;
     DragRightLimit(setup.Layout, MeasureSamples(setup), setup.Layout.RightLimit);

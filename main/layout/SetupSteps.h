@@ -31,7 +31,8 @@ void DragSampleRow(PageLayout& layout, const SampleSizes& sizes, int row, int to
 
 // The rows move apart by as much as the neumes grow, and the overflow zone keeps its right end.
 void ResizeNeumes(PageSetup& setup, float size);
-// The factory margins, distances and sizes of neumes and lyrics.
+// The factory margins, distances and sizes of neumes and lyrics. The pre-spacing stays: the score's gaps were set with
+// it, and a new character is given the same.
 void TakeFactoryLayout(PageSetup& setup);
 
 // Between the left margin and the right end of the overflow zone, if that is the title's placement.

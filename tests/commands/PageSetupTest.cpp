@@ -23,6 +23,12 @@ protected:
 
     void Accept() { User.Click(Ui().Scom(Action::AcceptSetup)); }
 
+    static std::vector<int> Gaps(const Score& score) {
+        std::vector<int> gaps;
+        for (const ScoreChar& character : score.OwnChars()) gaps.push_back(character.Gap);
+        return gaps;
+    }
+
     Document before;
 };
 
@@ -115,6 +121,21 @@ TEST_F(PageSetupWindow, TheSignatureButtonFollowsThePagesColour) {
     User.Click(Ui().Scom(Action::ColorDialog));
     Accept();
     EXPECT_EQ(Ui().Wpict(Canvas::Signature).BackColor(), Rgb(208, 218, 255));
+}
+
+// The factory layout has no pre-spacing of its own: the score's gaps and the gap of a new character stay as they were.
+TEST_F(PageSetupWindow, DefaultsKeepThePreSpacingAndEveryGap) {
+    ASSERT_GT(before.Setup.Layout.SavedPreSpacing, 0);
+    User.Click(Ui().Opt(Option::Twips));
+    const std::string preSpacing = Ui().Txt(Field::PreSpacing).Text();
+    User.Click(Ui().Scom(Action::DefaultLayout));
+    EXPECT_EQ(Ui().Txt(Field::PreSpacing).Text(), preSpacing);
+    Accept();
+    User.PressKey(Key::S, Held::Ctrl);
+
+    Start(Samples().front());
+    EXPECT_EQ(Doc().Setup.Layout.SavedPreSpacing, before.Setup.Layout.SavedPreSpacing);
+    EXPECT_EQ(Gaps(Doc().Score), Gaps(before.Score));
 }
 
 TEST_F(PageSetupWindow, RecallBringsBackTheSetupLastAccepted) {
