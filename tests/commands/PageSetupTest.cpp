@@ -138,6 +138,48 @@ TEST_F(PageSetupWindow, DefaultsKeepThePreSpacingAndEveryGap) {
     EXPECT_EQ(Gaps(Doc().Score), Gaps(before.Score));
 }
 
+// The character that comes back is laid out for the new setup, as all the others are, and the cursor finds it on the
+// page that holds it now. It opened the last of three pages.
+TEST_F(PageSetupWindow, TheLastEditIsUndoneAfterAChangedSetup) {
+    const std::vector<std::function<void()>> changes{
+        [this] {
+            Drag(Ui().Aset, {11000, Doc().Setup.Layout.TopMargin}, {11000, 0});
+        },
+        [this] {
+            User.Click(Ui().Wpict(Canvas::FirstSample));
+            for (int step = 0; step < 30; ++step) User.ClickSpin(Ui().Spin(Stepper::FontSize), true);
+            for (int step = 0; step < 2; ++step) User.ClickSpin(Ui().Spin(Stepper::PreSpacing), true);
+        },
+    };
+    const Path sample = Samples().back();
+    for (const auto& change : changes) {
+        Start(sample);
+        User.PressKey(Key::F6);
+        change();
+        Accept();
+        const Score changed = Doc().Score;
+
+        Start(sample);
+        User.PressKey(Key::End);
+        User.PressKey(Key::Up);
+        const Lines& lines = Zera().View.LineTables();
+        const int index = lines.FirstCharOn(lines.PageCount()) + 1;
+        User.MoveTo(Ui().A4, Zera().View.PlaceOf(index) + Point{96, 300});
+        ASSERT_EQ(Zera().View.PageOf(index), 3);
+        User.PressKey(Key::Delete);
+        ASSERT_EQ(Doc().Score.CharCount(), changed.CharCount() - 1);
+        User.PressKey(Key::F6);
+        change();
+        Accept();
+        User.PressKey(Key::Z, Held::Ctrl);
+
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_TRUE(Doc().Score == changed);
+        EXPECT_EQ(State().CursorIndex, index);
+        EXPECT_EQ(Zera().View.CurrentPage(), Zera().View.PageOf(index));
+    }
+}
+
 TEST_F(PageSetupWindow, RecallBringsBackTheSetupLastAccepted) {
     Drag(Ui().Aset, {before.Setup.Layout.RightLimit, 9000}, {100, 9000});
     Accept();
