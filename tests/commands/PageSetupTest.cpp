@@ -180,6 +180,33 @@ TEST_F(PageSetupWindow, TheLastEditIsUndoneAfterAChangedSetup) {
     }
 }
 
+// An empty title is only its border, which lies over the other title: there it takes the press, and the other title
+// takes it elsewhere.
+TEST_F(PageSetupWindow, AnEmptiedTitleOverAnotherTakesThePress) {
+    using enum PreviewText;
+    for (const auto& [emptied, other] :
+         {std::pair{Title, Subtitle}, {Subtitle, Title}, {RunningText, PageNumber}, {PageNumber, RunningText}}) {
+        Start(Samples().front());
+        User.PressKey(Key::F6);
+        const TextLabel& empty = Ui().Title(emptied);
+        const TextLabel& full = Ui().Title(other);
+        User.Click(empty);
+        User.Click(Ui().Opt(Option::TitleFree));
+        User.Click(Ui().Txt(Field::TitleText));
+        User.PressKey(Key::A, Held::Ctrl);
+        User.PressKey(Key::Delete);
+        const Point corner{full.Left() + full.Width() / 2, full.Top() + full.Height() / 2};
+        Drag(Ui().Aset, empty.Position() + Point{24, 24}, corner + Point{24, 24});
+        ASSERT_EQ(empty.Position(), corner);
+
+        const std::string text = Trim(Doc().Setup.Titles[static_cast<int>(other)].Text);
+        User.Click(Ui().Aset, corner + Point{48, 48});
+        EXPECT_EQ(Ui().Txt(Field::TitleText).Text(), "") << static_cast<int>(emptied);
+        User.Click(Ui().Aset, full.Position() + Point{48, 48});
+        EXPECT_EQ(Ui().Txt(Field::TitleText).Text(), text) << static_cast<int>(emptied);
+    }
+}
+
 TEST_F(PageSetupWindow, RecallBringsBackTheSetupLastAccepted) {
     Drag(Ui().Aset, {before.Setup.Layout.RightLimit, 9000}, {100, 9000});
     Accept();
