@@ -35,6 +35,10 @@ void ResizeNeumes(PageSetup& setup, float size);
 // it, and a new character is given the same.
 void TakeFactoryLayout(PageSetup& setup);
 
+// The font box shows a sample with its cell in the middle of the frame. Where the sample's ink would run out of the
+// frame, it is drawn as large as it can be inside it, in the same face and style.
+FontStyle FitSample(std::string_view text, FontStyle font, Rect frame);
+
 // Between the left margin and the right end of the overflow zone, if that is the title's placement.
 void CentreTitle(PageSetup& setup, int slot);
 // To the same distance from the other side of the sheet.

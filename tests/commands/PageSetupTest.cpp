@@ -207,6 +207,40 @@ TEST_F(PageSetupWindow, AnEmptiedTitleOverAnotherTakesThePress) {
     }
 }
 
+// At the largest sizes the sample is drawn smaller, and none of it runs out of its frame.
+TEST_F(PageSetupWindow, TheFontSampleKeepsInsideItsFrame) {
+    const TextLabel& sample = Ui().Label(Legend::Sample);
+    const FrameBox& frame = Ui().SFrame(Frame::Font);
+    const auto expectInside = [&](const std::string& which) {
+        const Color paper = sample.BackColor(), ground = frame.BackColor();
+        const Rect box = sample.Bounds();
+        int ink = 0;
+        for (int x = box.Left + 48; x < box.Right() - 48; x += 48) {
+            for (int y = box.Top + 48; y < box.Bottom() - 48; y += 48) ink += User.ColorAt(frame, {x, y}) != paper;
+        }
+        EXPECT_GT(ink, 10) << which;
+        constexpr int out = 24;
+        for (int x = box.Left - out; x <= box.Right() + out; x += 12) {
+            EXPECT_EQ(User.ColorAt(frame, {x, box.Top - out}), ground) << which << x;
+            EXPECT_EQ(User.ColorAt(frame, {x, box.Bottom() + out}), ground) << which << x;
+        }
+        for (int y = box.Top - out; y <= box.Bottom() + out; y += 12) {
+            EXPECT_EQ(User.ColorAt(frame, {box.Left - out, y}), ground) << which << y;
+            EXPECT_EQ(User.ColorAt(frame, {box.Right() + out, y}), ground) << which << y;
+        }
+    };
+
+    User.Click(Ui().Wpict(Canvas::FirstSample));
+    while (Ui().Label(Legend::FontSize).Caption() != "72") User.ClickSpin(Ui().Spin(Stepper::FontSize), true);
+    expectInside("neumes");
+    User.ClickItem(Ui().List(Choice::ColorTargets), 4);
+    expectInside("a marker's colour");
+    User.Click(Ui().Title(PreviewText::Title));
+    User.Desktop().FontAnswers.push_back({Face::Titles, 72, true, true});
+    User.Click(Ui().Scom(Action::FontDialog));
+    expectInside("the title");
+}
+
 TEST_F(PageSetupWindow, RecallBringsBackTheSetupLastAccepted) {
     Drag(Ui().Aset, {before.Setup.Layout.RightLimit, 9000}, {100, 9000});
     Accept();
