@@ -231,7 +231,8 @@ TEST_F(PageSetupWindow, TheFontSampleKeepsInsideItsFrame) {
     };
 
     User.Click(Ui().Wpict(Canvas::FirstSample));
-    while (Ui().Label(Legend::FontSize).Caption() != "72") User.ClickSpin(Ui().Spin(Stepper::FontSize), true);
+    for (int step = 0; step < 420; ++step) User.ClickSpin(Ui().Spin(Stepper::FontSize), true);
+    ASSERT_EQ(Ui().Label(Legend::FontSize).Caption(), "72");
     expectInside("neumes");
     User.ClickItem(Ui().List(Choice::ColorTargets), 4);
     expectInside("a marker's colour");
