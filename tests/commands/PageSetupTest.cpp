@@ -139,7 +139,7 @@ TEST_F(PageSetupWindow, DefaultsKeepThePreSpacingAndEveryGap) {
 }
 
 // The character that comes back is laid out for the new setup, as all the others are, and the cursor finds it on the
-// page that holds it now. It opened the last of three pages.
+// page that holds it now. It stood near the start of the last of three pages.
 TEST_F(PageSetupWindow, TheLastEditIsUndoneAfterAChangedSetup) {
     const std::vector<std::function<void()>> changes{
         [this] {
