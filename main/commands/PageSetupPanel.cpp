@@ -125,11 +125,18 @@ void PageSetupPanel::TakeDraft() {
     MakeWorkable(draft);
     if (draft != document.Setup) {
         FillCopies(draft, prefs_);
-        laidOutNeumeSize_ = RescaleScore(document.Score, laidOutNeumeSize_, NeumeSize(draft));
-        ShiftGaps(document.Score, draft.Layout.SavedPreSpacing - document.Setup.Layout.SavedPreSpacing);
+        const double from = laidOutNeumeSize_, to = NeumeSize(draft);
+        const int shift = draft.Layout.SavedPreSpacing - document.Setup.Layout.SavedPreSpacing;
+        const auto relayout = [=](std::span<ScoreChar> characters) {
+            const double laidOut = RescaleScore(characters, from, to);
+            ShiftGaps(characters, shift);
+            return laidOut;
+        };
+        laidOutNeumeSize_ = relayout(document.Score.OwnChars());
+        // The last edit can still be undone, into the score as it is now laid out.
+        editor_.Relayout(relayout);
         document.Setup = draft;
         work_.MarkChanged();
-        editor_.ForgetEdits();
     }
     view_.ApplySetup();
 }

@@ -23,10 +23,14 @@ int RandomGlyph() {
 }  // namespace
 
 StyleBox::StyleBox(Core& core, Preview& preview)
-    : application_(core.App), ui_(core.Ui), prefs_(core.Params.Prefs), preview_(preview) {
+    : application_(core.App),
+      ui_(core.Ui),
+      prefs_(core.Params.Prefs),
+      preview_(preview),
+      sampleFont_(ui_.Label(Legend::Sample).TextStyle()) {
     AddItems(ui_.List(Choice::ColorTargets), core.Texts.FormTexts, FormText::ColorTargets);
     preview_.Pressed += [this](int slot) { EditFontSlot(slot); };
-    ui_.Label(Legend::Sample).Click += [this] { ui_.Label(Legend::Sample).SetCaption(GlyphText(RandomGlyph())); };
+    ui_.Label(Legend::Sample).Click += [this] { ShowSample(GlyphText(RandomGlyph()), sampleFont_); };
     ConnectColors();
     ConnectFont();
 }
@@ -92,17 +96,20 @@ void StyleBox::EditUserColor(int item) {
 }
 
 void StyleBox::ShowSampleOf(UserColor color) {
-    const auto show = [this](const char* text, const FontStyle& font) {
-        ui_.Label(Legend::Sample).SetFont(font);
-        ui_.Label(Legend::Sample).SetCaption(text);
-    };
     switch (color) {
         case UserColor::Page:
-        case UserColor::Preview: show("", {}); break;
-        case UserColor::LineNumbers: show("28", PageGeometry{}.LineNumberFont); break;
-        case UserColor::SampleText: show("p19", {Face::Text, 10}); break;
-        default: show("8", {Face::Neumes, preview_.Draft.FontSpecs[FontSlot::Neumes].OnPage().Size}); break;
+        case UserColor::Preview: ShowSample("", {}); break;
+        case UserColor::LineNumbers: ShowSample("28", PageGeometry{}.LineNumberFont); break;
+        case UserColor::SampleText: ShowSample("p19", {Face::Text, 10}); break;
+        default: ShowSample("8", {Face::Neumes, preview_.Draft.FontSpecs[FontSlot::Neumes].OnPage().Size}); break;
     }
+}
+
+void StyleBox::ShowSample(const std::string& text, const FontStyle& font) {
+    TextLabel& sample = ui_.Label(Legend::Sample);
+    sampleFont_ = font;
+    sample.SetFont(FitSample(text, font, sample.Bounds()));
+    sample.SetCaption(text);
 }
 
 Color& StyleBox::EditColor() {
@@ -150,8 +157,7 @@ void StyleBox::ShowFont() {
     if (!isText) font = {Face::Neumes, font.Size};
     ui_.Label(Legend::FontName).SetCaption(font.Name);
     ui_.Label(Legend::FontSize).SetCaption(DecimalText(Round(font.Size * 10) / 10.0));
-    ui_.Label(Legend::Sample).SetFont(font);
-    ui_.Label(Legend::Sample).SetCaption("B");
+    ShowSample("B", font);
     ui_.SCheck(Check::Bold).SetValue(font.Bold);
     ui_.SCheck(Check::Italic).SetValue(font.Italic);
     if (isText) ui_.Txt(Field::TitleText).SetFontName(font.Name);

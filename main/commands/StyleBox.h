@@ -22,6 +22,7 @@ private:
     void EditFontSlot(int slot);
     void EditUserColor(int item);
     void ShowSampleOf(UserColor color);
+    void ShowSample(const std::string& text, const FontStyle& font);
 
     Color& EditColor();
     Color SliderColor() const;
@@ -39,6 +40,8 @@ private:
     // What is being edited: a font of the draft with its colour, or else one of the user's colours.
     std::optional<int> fontSlot_;
     UserColor userColor_ = UserColor::Page;
+    // What the sample shows is of this font, drawn smaller where it would not fit.
+    FontStyle sampleFont_;
     bool filling_ = false;
 };
 

@@ -114,6 +114,10 @@ void Editor::ForgetEdits() {
     if (selecting || IsDrag(mode) || IsLyric(mode)) parts_->Modes.Return();
 }
 
+void Editor::Relayout(const std::function<void(std::span<ScoreChar>)>& relayout) {
+    parts_->Edits.RelayoutUndo(relayout);
+}
+
 void Editor::ResetCursor(int index) {
     // What was being done to the cursor character does not pass on to another.
     const Mode mode = parts_->Modes.Current();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -30,6 +31,9 @@ public:
     // Something other than the editor has changed or moved the characters: the undo entry and the selection are
     // dropped.
     void ForgetEdits();
+    // The characters have been laid out anew for another page setup, by this: the undo entry is laid out the same way,
+    // and stays.
+    void Relayout(const std::function<void(std::span<ScoreChar>)>& relayout);
     // Puts the cursor on a character of the page in view, and hides the markers until the mouse or a key moves it.
     void ResetCursor(int index);
     // Breaks the whole score, and goes to the top of its first page in ModeBrowse.

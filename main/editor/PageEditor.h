@@ -39,6 +39,9 @@ public:
 
     void UnDoIt();
     void ForgetUndo() { undoRecord_.reset(); }
+    void RelayoutUndo(const std::function<void(std::span<ScoreChar>)>& relayout) {
+        if (undoRecord_) relayout(undoRecord_->Inserted);
+    }
 
 private:
     Point PlacedOffset() const;

@@ -38,7 +38,7 @@ PageGeometry MeasurePage(const PageSetup& setup) {
     return geometry;
 }
 
-double RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize) {
+double RescaleScore(std::span<ScoreChar> characters, double laidOutNeumeSize, double neumeSize) {
     // Sizes are compared in ten-thousandths of a point, for they have been through single precision.
     constexpr int smallestChange = 2000;
     if (Round(std::abs(neumeSize - laidOutNeumeSize) * 10000) < smallestChange) return laidOutNeumeSize;
@@ -47,7 +47,7 @@ double RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize) {
     const auto rescale = [factor](int& twips) {
         if (const int scaled = Round(twips * factor); Fits16(scaled)) twips = scaled;
     };
-    for (ScoreChar& character : score.OwnChars()) {
+    for (ScoreChar& character : characters) {
         rescale(character.Gap);
         rescale(character.Width);
         for (AttachedSign& sign : character.AttachedSigns()) {
@@ -58,9 +58,9 @@ double RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize) {
     return neumeSize;
 }
 
-void ShiftGaps(Score& score, int twips) {
+void ShiftGaps(std::span<ScoreChar> characters, int twips) {
     if (twips == 0) return;
-    for (ScoreChar& character : score.OwnChars()) character.Gap = std::clamp(character.Gap + twips, 0, Max16);
+    for (ScoreChar& character : characters) character.Gap = std::clamp(character.Gap + twips, 0, Max16);
 }
 
 }  // namespace zentrova

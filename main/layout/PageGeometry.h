@@ -51,10 +51,10 @@ struct PageGeometry {
 PageGeometry MeasurePage(const PageSetup& setup);
 
 // Keeps the score's proportions when the neumes change size; a change of less than a fifth of a point is none.
-// Gives the size that the score is laid out for afterwards.
-double RescaleScore(Score& score, double laidOutNeumeSize, double neumeSize);
+// Gives the size that the characters are laid out for afterwards.
+double RescaleScore(std::span<ScoreChar> characters, double laidOutNeumeSize, double neumeSize);
 
 // Widens or narrows every gap, down to none.
-void ShiftGaps(Score& score, int twips);
+void ShiftGaps(std::span<ScoreChar> characters, int twips);
 
 }  // namespace zentrova

@@ -166,6 +166,9 @@ void Preview::ShowTitle(int slot) {
     label.SetCaption(title.Text.empty() ? emptyPlace : title.Text);
     label.SetBorder(title.Text.empty());
     label.Move({title.X, title.Y});
+    // An empty title is only its border, which shows through a title under it: so it lies on top, where a press finds
+    // it.
+    if (title.Text.empty()) label.BringToFront();
 }
 
 void Preview::ShowSampleRow(int row, const SampleSizes& sizes) {

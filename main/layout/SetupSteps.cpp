@@ -1,5 +1,7 @@
 #include "layout/SetupSteps.h"
 
+#include <cmath>
+
 #include "common/Numbers.h"
 
 namespace zentrova {
@@ -95,10 +97,32 @@ void ResizeNeumes(PageSetup& setup, float size) {
 }
 
 void TakeFactoryLayout(PageSetup& setup) {
-    setup.Layout = {};
+    setup.Layout = {.SavedPreSpacing = setup.Layout.SavedPreSpacing};
     setup.FontSpecs[FontSlot::Neumes].Size = FactoryNeumeSize;
     setup.FontSpecs[FontSlot::Lyrics].Size = FactoryLyricSize;
     DragRightLimit(setup.Layout, MeasureSamples(setup), setup.Layout.RightLimit);
+}
+
+FontStyle FitSample(std::string_view text, FontStyle font, Rect frame) {
+    constexpr double smallest = 1;
+    // Clear of the outline, as a text stands clear of a button's edge.
+    constexpr double margin = 3 * TwipsPerPixel;
+    // The half extents of the ink from the middle of the cell, in twips.
+    const auto reach = [text](const FontStyle& style) {
+        const Rect ink = InkBox(text, style);
+        const double left = ink.Left - TextWidth(text, style) / 2.0, top = ink.Top - TextHeight(style) / 2.0;
+        return std::pair{std::max(-left, left + ink.Width), std::max(-top, top + ink.Height)};
+    };
+    const double roomX = frame.Width / 2.0 - margin, roomY = frame.Height / 2.0 - margin;
+    const auto fits = [&](const FontStyle& style) {
+        const auto [x, y] = reach(style);
+        return x <= roomX && y <= roomY;
+    };
+    if (fits(font)) return font;
+    const auto [x, y] = reach(font);
+    font.Size = std::max(std::floor(font.Size * std::min(roomX / x, roomY / y) * 10) / 10, smallest);
+    while (!fits(font) && font.Size > smallest) font.Size = std::max(font.Size - 0.1, smallest);
+    return font;
 }
 
 void CentreTitle(PageSetup& setup, int slot) {

@@ -31,8 +31,13 @@ void DragSampleRow(PageLayout& layout, const SampleSizes& sizes, int row, int to
 
 // The rows move apart by as much as the neumes grow, and the overflow zone keeps its right end.
 void ResizeNeumes(PageSetup& setup, float size);
-// The factory margins, distances and sizes of neumes and lyrics.
+// The factory margins, distances and sizes of neumes and lyrics. The pre-spacing stays: the score's gaps were set with
+// it, and a new character is given the same.
 void TakeFactoryLayout(PageSetup& setup);
+
+// The font box shows a sample with its cell in the middle of the frame. Where the sample's ink would run out of the
+// frame, it is drawn as large as it can be inside it, in the same face and style.
+FontStyle FitSample(std::string_view text, FontStyle font, Rect frame);
 
 // Between the left margin and the right end of the overflow zone, if that is the title's placement.
 void CentreTitle(PageSetup& setup, int slot);

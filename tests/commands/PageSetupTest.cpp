@@ -23,6 +23,12 @@ protected:
 
     void Accept() { User.Click(Ui().Scom(Action::AcceptSetup)); }
 
+    static std::vector<int> Gaps(const Score& score) {
+        std::vector<int> gaps;
+        for (const ScoreChar& character : score.OwnChars()) gaps.push_back(character.Gap);
+        return gaps;
+    }
+
     Document before;
 };
 
@@ -115,6 +121,125 @@ TEST_F(PageSetupWindow, TheSignatureButtonFollowsThePagesColour) {
     User.Click(Ui().Scom(Action::ColorDialog));
     Accept();
     EXPECT_EQ(Ui().Wpict(Canvas::Signature).BackColor(), Rgb(208, 218, 255));
+}
+
+// The factory layout has no pre-spacing of its own: the score's gaps and the gap of a new character stay as they were.
+TEST_F(PageSetupWindow, DefaultsKeepThePreSpacingAndEveryGap) {
+    ASSERT_GT(before.Setup.Layout.SavedPreSpacing, 0);
+    User.Click(Ui().Opt(Option::Twips));
+    const std::string preSpacing = Ui().Txt(Field::PreSpacing).Text();
+    User.Click(Ui().Scom(Action::DefaultLayout));
+    EXPECT_EQ(Ui().Txt(Field::PreSpacing).Text(), preSpacing);
+    Accept();
+    User.PressKey(Key::S, Held::Ctrl);
+
+    Start(Samples().front());
+    EXPECT_EQ(Doc().Setup.Layout.SavedPreSpacing, before.Setup.Layout.SavedPreSpacing);
+    EXPECT_EQ(Gaps(Doc().Score), Gaps(before.Score));
+}
+
+// The character that comes back is laid out for the new setup, as all the others are, and the cursor finds it on the
+// page that holds it now. It stood near the start of the last of three pages.
+TEST_F(PageSetupWindow, TheLastEditIsUndoneAfterAChangedSetup) {
+    const std::vector<std::function<void()>> changes{
+        [this] {
+            Drag(Ui().Aset, {11000, Doc().Setup.Layout.TopMargin}, {11000, 0});
+        },
+        [this] {
+            User.Click(Ui().Wpict(Canvas::FirstSample));
+            for (int step = 0; step < 30; ++step) User.ClickSpin(Ui().Spin(Stepper::FontSize), true);
+            for (int step = 0; step < 2; ++step) User.ClickSpin(Ui().Spin(Stepper::PreSpacing), true);
+        },
+    };
+    const Path sample = Samples().back();
+    for (const auto& change : changes) {
+        Start(sample);
+        User.PressKey(Key::F6);
+        change();
+        Accept();
+        const Score changed = Doc().Score;
+
+        Start(sample);
+        User.PressKey(Key::End);
+        User.PressKey(Key::Up);
+        const Lines& lines = Zera().View.LineTables();
+        const int index = lines.FirstCharOn(lines.PageCount()) + 1;
+        User.MoveTo(Ui().A4, Zera().View.PlaceOf(index) + Point{96, 300});
+        ASSERT_EQ(Zera().View.PageOf(index), 3);
+        User.PressKey(Key::Delete);
+        ASSERT_EQ(Doc().Score.CharCount(), changed.CharCount() - 1);
+        User.PressKey(Key::F6);
+        change();
+        Accept();
+        User.PressKey(Key::Z, Held::Ctrl);
+
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_TRUE(Doc().Score == changed);
+        EXPECT_EQ(State().CursorIndex, index);
+        EXPECT_EQ(Zera().View.CurrentPage(), Zera().View.PageOf(index));
+    }
+}
+
+// An empty title is only its border, which lies over the other title: there it takes the press, and the other title
+// takes it elsewhere.
+TEST_F(PageSetupWindow, AnEmptiedTitleOverAnotherTakesThePress) {
+    using enum PreviewText;
+    for (const auto& [emptied, other] :
+         {std::pair{Title, Subtitle}, {Subtitle, Title}, {RunningText, PageNumber}, {PageNumber, RunningText}}) {
+        Start(Samples().front());
+        User.PressKey(Key::F6);
+        const TextLabel& empty = Ui().Title(emptied);
+        const TextLabel& full = Ui().Title(other);
+        User.Click(empty);
+        User.Click(Ui().Opt(Option::TitleFree));
+        User.Click(Ui().Txt(Field::TitleText));
+        User.PressKey(Key::A, Held::Ctrl);
+        User.PressKey(Key::Delete);
+        const Point corner{full.Left() + full.Width() / 2, full.Top() + full.Height() / 2};
+        Drag(Ui().Aset, empty.Position() + Point{24, 24}, corner + Point{24, 24});
+        ASSERT_EQ(empty.Position(), corner);
+
+        const std::string text = Trim(Doc().Setup.Titles[static_cast<int>(other)].Text);
+        User.Click(Ui().Aset, corner + Point{48, 48});
+        EXPECT_EQ(Ui().Txt(Field::TitleText).Text(), "") << static_cast<int>(emptied);
+        User.Click(Ui().Aset, full.Position() + Point{48, 48});
+        EXPECT_EQ(Ui().Txt(Field::TitleText).Text(), text) << static_cast<int>(emptied);
+    }
+}
+
+// At the largest sizes the sample is drawn smaller, and none of it runs out of its frame.
+TEST_F(PageSetupWindow, TheFontSampleKeepsInsideItsFrame) {
+    const TextLabel& sample = Ui().Label(Legend::Sample);
+    const FrameBox& frame = Ui().SFrame(Frame::Font);
+    const auto expectInside = [&](const std::string& which) {
+        const Color paper = sample.BackColor(), ground = frame.BackColor();
+        const Rect box = sample.Bounds();
+        int ink = 0;
+        for (int x = box.Left + 48; x < box.Right() - 48; x += 48) {
+            for (int y = box.Top + 48; y < box.Bottom() - 48; y += 48) ink += User.ColorAt(frame, {x, y}) != paper;
+        }
+        EXPECT_GT(ink, 10) << which;
+        constexpr int out = 24;
+        for (int x = box.Left - out; x <= box.Right() + out; x += 12) {
+            EXPECT_EQ(User.ColorAt(frame, {x, box.Top - out}), ground) << which << x;
+            EXPECT_EQ(User.ColorAt(frame, {x, box.Bottom() + out}), ground) << which << x;
+        }
+        for (int y = box.Top - out; y <= box.Bottom() + out; y += 12) {
+            EXPECT_EQ(User.ColorAt(frame, {box.Left - out, y}), ground) << which << y;
+            EXPECT_EQ(User.ColorAt(frame, {box.Right() + out, y}), ground) << which << y;
+        }
+    };
+
+    User.Click(Ui().Wpict(Canvas::FirstSample));
+    for (int step = 0; step < 420; ++step) User.ClickSpin(Ui().Spin(Stepper::FontSize), true);
+    ASSERT_EQ(Ui().Label(Legend::FontSize).Caption(), "72");
+    expectInside("neumes");
+    User.ClickItem(Ui().List(Choice::ColorTargets), 4);
+    expectInside("a marker's colour");
+    User.Click(Ui().Title(PreviewText::Title));
+    User.Desktop().FontAnswers.push_back({Face::Titles, 72, true, true});
+    User.Click(Ui().Scom(Action::FontDialog));
+    expectInside("the title");
 }
 
 TEST_F(PageSetupWindow, RecallBringsBackTheSetupLastAccepted) {

@@ -135,9 +135,9 @@ TEST(PageGeometry, ANewNeumeSizeRescalesGapsWidthsAndSignsOnly) {
     Score score;
     score.ScoreChars.push_back({33, 500, 120, 1, {{{1, 9, 9}, {101, -45, 32000}}}, 300, "", 84});
     const Score before = score;
-    EXPECT_EQ(RescaleScore(score, 30, 30.1), 30);
+    EXPECT_EQ(RescaleScore(score.OwnChars(), 30, 30.1), 30);
     EXPECT_EQ(score, before);
-    EXPECT_EQ(RescaleScore(score, 30, 32), 32);
+    EXPECT_EQ(RescaleScore(score.OwnChars(), 30, 32), 32);
     EXPECT_EQ(score[2], (ScoreChar{33, 500, 128, 1, {{{1, 9, 9}, {101, -48, 32000}}}, 320, "", 84}));
 }
 
