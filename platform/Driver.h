@@ -35,6 +35,14 @@ struct DesktopRecord {
     std::deque<Path> FileAnswers;  // of the open and save dialogs, and the PDF file that the print dialog writes
     std::deque<FontStyle> FontAnswers;
     std::deque<Color> ColorAnswers;
+    // What the print dialog is set to when it is answered.
+    struct PrintChoice {
+        double PaperWidth = 210;  // in millimetres, of the sheet standing upright
+        double PaperHeight = 297;
+        bool Landscape = false;
+        int Copies = 1;
+        bool Collate = true;
+    } Printing;
 
     bool GreekLayout = false;
     int ScreenWidth = DesignScreenWidth;
