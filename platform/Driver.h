@@ -87,6 +87,9 @@ public:
 
     // Paints what has changed, as the event loop would.
     void Repaint();
+    // Every text that the print dialog shows, with its options, its printer's properties and its file chooser, in the
+    // dialogs' language: mnemonics as written, tooltips too, and no printer's name or text that the user types.
+    std::vector<std::string> PrintDialogTexts();
     // Whether the user could see and reach the control: it and all its containers are visible and enabled.
     bool IsReachable(const Control& control) const;
     // The colour on the display at a point of a control.

@@ -1,6 +1,16 @@
+#include "platform/toolkit/Printing.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/Files.h"
 #include "platform/toolkit/ControlPeer.h"
@@ -122,7 +132,59 @@ bool PrintToFile(QPrinter& printer, const PrintJob& job) {
     return content && QByteArrayView(*content).trimmed().endsWith("%%EOF") && ReplaceFile(target, *content);
 }
 
+void ReadTexts(const QWidget& window, std::vector<std::string>& texts) {
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    const auto read = [&](const QString& text) {
+        if (!text.isEmpty() && !printers.contains(text)) texts.push_back(FromQString(text));
+    };
+    read(window.windowTitle());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        read(widget->toolTip());
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) read(label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) read(button->text());
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) read(group->title());
+        if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+            for (int item = 0; item < list->count(); ++item) read(list->itemText(item));
+        }
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) read(tabs->tabText(tab));
+        }
+    }
+}
+
+// What the button opens waits for its user, who reads it and leaves.
+void ReadWhatOpens(QPrintDialog& dialog, const char* button, std::vector<std::string>& texts) {
+    QTimer::singleShot(0, &dialog, [&] {
+        for (QDialog* opened : dialog.findChildren<QDialog*>()) {
+            if (!opened->isVisible()) continue;
+            ReadTexts(*opened, texts);
+            opened->reject();
+        }
+    });
+    if (auto* opener = dialog.findChild<QAbstractButton*>(button)) opener->click();
+}
+
 }  // namespace
+
+std::vector<std::string> ReadPrintDialog() {
+    const QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(folder.filePath("score.pdf"));
+    const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(printer, 3);
+    dialog->show();
+    QCoreApplication::processEvents();
+
+    std::vector<std::string> texts;
+    ReadTexts(*dialog, texts);
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == QPrintDialog::tr("&Options >>")) button->click();
+    }
+    ReadTexts(*dialog, texts);
+    ReadWhatOpens(*dialog, "properties", texts);
+    ReadWhatOpens(*dialog, "fileBrowser", texts);
+    return texts;
+}
 
 PrintResult Application::Print(const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);

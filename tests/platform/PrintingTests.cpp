@@ -1,10 +1,14 @@
 #include <cstdlib>
+#include <regex>
+#include <set>
 
 #include "Gallery.h"
 #include "platform/Files.h"
 
 namespace zentrova {
 namespace {
+
+using testing::Contains;
 
 constexpr Rect WholePage{0, 0, 11906, 16838};
 
@@ -102,6 +106,45 @@ TEST_F(Printing, APdfHoldsTheCopiesAskedForInTheirOrder) {
             if (std::isdigit(letter)) order += letter;
         }
         EXPECT_EQ(order, pages) << copies << (collate ? " collated" : "");
+    }
+}
+
+// Names of formats and units, and letters that name a size, stay as they are in any language.
+bool ReadsAsEnglish(const std::string& text) {
+    static const std::set<std::string, std::less<>> names = {
+        "A",    "B",      "C",     "D",         "E",     "K",       "DL",      "US",     "ANSI",
+        "JIS",  "PRC",    "PDF",   "mm",        "in",    "pt",      "P",       "DD",     "CC",
+        "x",    "Letter", "Legal", "Executive", "Folio", "Ledger",  "Tabloid", "Quarto", "Statement",
+        "Note", "Super",  "Extra", "Plus",      "Small", "Monarch", "Chou",    "Kaku"};
+    const std::regex word("[A-Za-z]+");
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), word); found != std::sregex_iterator(); ++found) {
+        if (!names.contains(found->str())) return true;
+    }
+    return false;
+}
+
+std::string WithoutMnemonic(std::string text) {
+    std::erase(text, '&');
+    return text;
+}
+
+TEST_F(Printing, ThePrintDialogAndItsPropertiesAreAllGreekInGreek) {
+    const std::vector<std::string> english = user.PrintDialogTexts();
+    for (const char* shown : {"Double Sided Printing", "Copies:", "Page size:", "Job Options", "Print To File ..."})
+        EXPECT_THAT(english, Contains(shown)) << "the dialog was not read whole";
+
+    application.UseGreekDialogs(true);
+    const std::vector<std::string> greek = user.PrintDialogTexts();
+    ASSERT_EQ(greek.size(), english.size());
+    for (std::size_t text = 0; text < greek.size(); ++text) {
+        const bool path = greek[text].starts_with('/');
+        EXPECT_FALSE(!path && ReadsAsEnglish(greek[text])) << greek[text];
+        // Equal texts stay equal and different ones different: a button renamed after the dialog was made, as the
+        // toolkit does at a change of language, would break this.
+        for (std::size_t other = 0; other < text; ++other) {
+            EXPECT_EQ(WithoutMnemonic(english[text]) == WithoutMnemonic(english[other]), greek[text] == greek[other])
+                << english[text] << " / " << english[other] << ": " << greek[text];
+        }
     }
 }
 
