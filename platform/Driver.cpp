@@ -1,6 +1,7 @@
 #include "platform/Driver.h"
 
 #include "platform/toolkit/Convert.h"
+#include "platform/toolkit/Printing.h"
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/WindowPeer.h"
 
@@ -166,6 +167,10 @@ void Driver::WhileWaiting(std::function<void()> act) {
 void Driver::Repaint() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
+}
+
+std::vector<std::string> Driver::PrintDialogTexts() {
+    return ReadPrintDialog();
 }
 
 bool Driver::IsReachable(const Control& control) const {

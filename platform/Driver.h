@@ -35,6 +35,14 @@ struct DesktopRecord {
     std::deque<Path> FileAnswers;  // of the open and save dialogs, and the PDF file that the print dialog writes
     std::deque<FontStyle> FontAnswers;
     std::deque<Color> ColorAnswers;
+    // What the print dialog is set to when it is answered.
+    struct PrintChoice {
+        double PaperWidth = 210;  // in millimetres, of the sheet standing upright
+        double PaperHeight = 297;
+        bool Landscape = false;
+        int Copies = 1;
+        bool Collate = true;
+    } Printing;
 
     bool GreekLayout = false;
     int ScreenWidth = DesignScreenWidth;
@@ -79,6 +87,9 @@ public:
 
     // Paints what has changed, as the event loop would.
     void Repaint();
+    // Every text that the print dialog shows, with its options, its printer's properties and its file chooser, in the
+    // dialogs' language: mnemonics as written, tooltips too, and no printer's name or text that the user types.
+    std::vector<std::string> PrintDialogTexts();
     // Whether the user could see and reach the control: it and all its containers are visible and enabled.
     bool IsReachable(const Control& control) const;
     // The colour on the display at a point of a control.

@@ -1,6 +1,16 @@
+#include "platform/toolkit/Printing.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/Files.h"
 #include "platform/toolkit/ControlPeer.h"
@@ -14,7 +24,8 @@ constexpr double TwipsPerInch = 1440;
 
 class Sheet : public Surface {
 public:
-    Sheet(QPainter& painter, int resolution) : canvas_(painter, resolution / TwipsPerInch, Canvas::Medium::Paper) {}
+    // The scale is the printer's pixels to a twip of the page.
+    Sheet(QPainter& painter, double scale) : canvas_(painter, scale, Canvas::Medium::Paper) {}
 
     void DrawText(std::string_view text, Point at, const FontStyle& font, Color color) override {
         canvas_.Text(text, QPointF(at.X, at.Y), font, ToQColor(color));
@@ -31,33 +42,81 @@ private:
     Canvas canvas_;
 };
 
+std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, int pageCount) {
+    auto dialog = std::make_unique<QPrintDialog>(&printer, Toolkit().DialogParent());
+    dialog->setMinMax(1, pageCount);
+    return dialog;
+}
+
+// Plays the user who sets the dialog as the record says.
+void SetAsChosen(QPrinter& printer, const DesktopRecord::PrintChoice& choice) {
+    printer.setPageSize(QPageSize(QSizeF(choice.PaperWidth, choice.PaperHeight), QPageSize::Millimeter));
+    printer.setPageOrientation(choice.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setCopyCount(choice.Copies);
+    printer.setCollateCopies(choice.Collate);
+}
+
 bool AskForPrinter(QPrinter& printer, const PrintJob& job) {
     if (!Toolkit().OnDesktop) {
+        SetAsChosen(printer, Toolkit().Record.Printing);
         const std::optional<Path> file = TakeAnswer(Toolkit().Record.FileAnswers);
         if (file) printer.setOutputFileName(ToFileName(*file));
         return file.has_value();
     }
     if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(ToFileName(job.ProposedFile));
-    QPrintDialog dialog(&printer, Toolkit().DialogParent());
-    dialog.setMinMax(1, job.PageCount);
-    return dialog.exec() == QDialog::Accepted;
+    return MakePrintDialog(printer, job.PageCount)->exec() == QDialog::Accepted;
 }
 
-bool PrintPages(QPrinter& printer, const PrintJob& job) {
+// The pages in the order that they go on paper. A printer that cannot make copies itself is given each copy.
+std::vector<int> PagesToPrint(const QPrinter& printer, int pageCount) {
     std::vector<int> pages;
     const QPageRanges chosen = printer.pageRanges();
-    for (int page = 1; page <= job.PageCount; ++page) {
+    for (int page = 1; page <= pageCount; ++page) {
         if (printer.printRange() != QPrinter::PageRange || chosen.isEmpty() || chosen.contains(page))
             pages.push_back(page);
     }
     if (printer.pageOrder() == QPrinter::LastPageFirst) std::ranges::reverse(pages);
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    std::vector<int> sheets;
+    if (printer.collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy) sheets.insert(sheets.end(), pages.begin(), pages.end());
+    } else {
+        for (const int page : pages) sheets.insert(sheets.end(), copies, page);
+    }
+    return sheets;
+}
+
+struct Placement {
+    QPointF Corner;
+    double Scale = 1;  // of the page's own size
+};
+
+// On an upright A4 sheet the page is printed at its own size from the corner, as the score was laid out for it. On any
+// other it is made as large as the part of the sheet that the printer reaches allows, never larger than its own size,
+// and put in the middle of that part.
+Placement PageOnSheet(const QPrinter& printer) {
+    QPageLayout reach = printer.pageLayout();
+    const QPageSize a4(QPageSize::A4);
+    if (reach.pageSize().isEquivalentTo(a4) && reach.orientation() == QPageLayout::Portrait) return {};
+    reach.setMode(QPageLayout::StandardMode);
+    reach.setMargins(reach.minimumMargins());
+    const QRectF area = reach.paintRectPixels(printer.resolution());
+    const QSizeF page = a4.size(QPageSize::Inch) * printer.resolution();
+    const double scale = std::min({1.0, area.width() / page.width(), area.height() / page.height()});
+    return {area.center() - QPointF(page.width(), page.height()) * scale / 2, scale};
+}
+
+bool PrintPages(QPrinter& printer, const PrintJob& job) {
+    const std::vector<int> pages = PagesToPrint(printer, job.PageCount);
     printer.setFullPage(true);
     QPainter painter;
     if (pages.empty() || !painter.begin(&printer)) return false;
-    Sheet sheet(painter, printer.resolution());
-    for (const int page : pages) {
-        if (page != pages.front() && !printer.newPage()) return false;
-        job.DrawPage(sheet, page);
+    const Placement place = PageOnSheet(printer);
+    painter.translate(place.Corner);
+    Sheet sheet(painter, printer.resolution() / TwipsPerInch * place.Scale);
+    for (std::size_t printed = 0; printed < pages.size(); ++printed) {
+        if (printed > 0 && !printer.newPage()) return false;
+        job.DrawPage(sheet, pages[printed]);
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
@@ -73,7 +132,59 @@ bool PrintToFile(QPrinter& printer, const PrintJob& job) {
     return content && QByteArrayView(*content).trimmed().endsWith("%%EOF") && ReplaceFile(target, *content);
 }
 
+void ReadTexts(const QWidget& window, std::vector<std::string>& texts) {
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    const auto read = [&](const QString& text) {
+        if (!text.isEmpty() && !printers.contains(text)) texts.push_back(FromQString(text));
+    };
+    read(window.windowTitle());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        read(widget->toolTip());
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) read(label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) read(button->text());
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) read(group->title());
+        if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+            for (int item = 0; item < list->count(); ++item) read(list->itemText(item));
+        }
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) read(tabs->tabText(tab));
+        }
+    }
+}
+
+// What the button opens waits for its user, who reads it and leaves.
+void ReadWhatOpens(QPrintDialog& dialog, const char* button, std::vector<std::string>& texts) {
+    QTimer::singleShot(0, &dialog, [&] {
+        for (QDialog* opened : dialog.findChildren<QDialog*>()) {
+            if (!opened->isVisible()) continue;
+            ReadTexts(*opened, texts);
+            opened->reject();
+        }
+    });
+    if (auto* opener = dialog.findChild<QAbstractButton*>(button)) opener->click();
+}
+
 }  // namespace
+
+std::vector<std::string> ReadPrintDialog() {
+    const QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(folder.filePath("score.pdf"));
+    const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(printer, 3);
+    dialog->show();
+    QCoreApplication::processEvents();
+
+    std::vector<std::string> texts;
+    ReadTexts(*dialog, texts);
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == QPrintDialog::tr("&Options >>")) button->click();
+    }
+    ReadTexts(*dialog, texts);
+    ReadWhatOpens(*dialog, "properties", texts);
+    ReadWhatOpens(*dialog, "fileBrowser", texts);
+    return texts;
+}
 
 PrintResult Application::Print(const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);

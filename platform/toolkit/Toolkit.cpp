@@ -29,6 +29,9 @@ Application::Peer::Peer(const Path& program, const Path& folder, bool onDesktop)
 QWidget* Application::Peer::DialogParent() {
     removeTranslator(&greekTexts_);
     if (GreekDialogs) installTranslator(&greekTexts_);
+    // The change of language reaches the windows as posted events, and would also reach a dialog made before they
+    // arrive: the print dialog's buttons would then put back their own texts, and its print button would read "OK".
+    sendPostedEvents(nullptr, QEvent::LanguageChange);
     return MainWindow && MainWindow->Visible ? &MainWindow->Frame() : nullptr;
 }
 

@@ -1,0 +1,152 @@
+#include <cstdlib>
+#include <regex>
+#include <set>
+
+#include "Gallery.h"
+#include "platform/Files.h"
+
+namespace zentrova {
+namespace {
+
+using testing::Contains;
+
+constexpr Rect WholePage{0, 0, 11906, 16838};
+
+// A box on a rendered sheet, in points from its top left corner.
+struct Box {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+};
+
+class Printing : public Gallery {
+protected:
+    std::string Run(const std::string& command) {
+        EXPECT_EQ(std::system((command + " > " + (folder / "output").string()).c_str()), 0) << command;
+        const Bytes output = ReadFile(folder / "output").value_or(Bytes());
+        return {output.begin(), output.end()};
+    }
+
+    // Prints pages that show their number, or are all black.
+    void Print(int pageCount, bool black = false) {
+        const PrintJob job{.PageCount = pageCount, .DrawPage = [black](Surface& paper, int number) {
+                               if (black) paper.FillBox(WholePage, Black);
+                               paper.DrawText("page" + std::to_string(number), {1440, 2880}, {Face::Text, 14}, Black);
+                           }};
+        user.Desktop().FileAnswers = {pdf};
+        ASSERT_EQ(application.Print(job), PrintResult::Printed);
+    }
+
+    // The sheet's size and where its ink lies, in points, from a rendering at a pixel to the point.
+    std::pair<Box, Box> SheetAndInk() {
+        Run("pdftoppm -r 72 -gray -singlefile " + pdf.string() + " " + (folder / "sheet").string());
+        const Bytes image = ReadFile(folder / "sheet.pgm").value_or(Bytes());
+        const std::string text(image.begin(), image.end());
+        int width = 0;
+        int height = 0;
+        int pixelsAt = 0;
+        EXPECT_EQ(std::sscanf(text.c_str(), "P5 %d %d 255%n", &width, &height, &pixelsAt), 2);
+        int left = width, top = height, right = -1, bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (image.at(pixelsAt + 1 + y * width + x) >= 128) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        return {{0, 0, double(width), double(height)},
+                {double(left), double(top), right + 1.0 - left, bottom + 1.0 - top}};
+    }
+
+    ScratchFolder folder;
+    const Path pdf = folder / "score.pdf";
+};
+
+TEST_F(Printing, TheA4PageFitsAnySheetInItsMiddleAndKeepsItsOwnSizeOnA4) {
+    struct Case {
+        const char* Sheet;
+        DesktopRecord::PrintChoice Choice;
+        Box Paper;
+        Box Page;
+    };
+    const Case cases[] = {
+        {"A4 upright", {}, {0, 0, 595, 842}, {0, 0, 595, 842}},
+        {"A4 sideways", {.Landscape = true}, {0, 0, 842, 595}, {210.5, 0, 421, 595}},
+        {"Letter", {.PaperWidth = 215.9, .PaperHeight = 279.4}, {0, 0, 612, 792}, {26, 0, 560, 792}},
+        {"Letter sideways", {215.9, 279.4, true}, {0, 0, 792, 612}, {179.6, 0, 432.7, 612}},
+        {"A5", {148, 210}, {0, 0, 420, 595}, {0, 1, 419.5, 593.3}},
+        {"A3, where the page keeps its size", {297, 420}, {0, 0, 842, 1191}, {123.3, 174.3, 595.3, 841.9}},
+    };
+    for (const Case& sheet : cases) {
+        user.Desktop().Printing = sheet.Choice;
+        Print(1, true);
+        const auto [paper, page] = SheetAndInk();
+        for (const auto& [seen, meant] : {std::pair{paper, sheet.Paper}, {page, sheet.Page}}) {
+            EXPECT_NEAR(seen.Left, meant.Left, 1) << sheet.Sheet;
+            EXPECT_NEAR(seen.Top, meant.Top, 1) << sheet.Sheet;
+            EXPECT_NEAR(seen.Width, meant.Width, 1) << sheet.Sheet;
+            EXPECT_NEAR(seen.Height, meant.Height, 1) << sheet.Sheet;
+        }
+    }
+}
+
+TEST_F(Printing, APdfHoldsTheCopiesAskedForInTheirOrder) {
+    struct Case {
+        int Copies;
+        bool Collate;
+        const char* Pages;
+    };
+    for (const auto& [copies, collate, pages] :
+         {Case{1, true, "123"}, {2, true, "123123"}, {2, false, "112233"}, {3, false, "111222333"}}) {
+        user.Desktop().Printing = {.Copies = copies, .Collate = collate};
+        Print(3);
+        std::string order;
+        for (const char letter : Run("pdftotext " + pdf.string() + " -")) {
+            if (std::isdigit(letter)) order += letter;
+        }
+        EXPECT_EQ(order, pages) << copies << (collate ? " collated" : "");
+    }
+}
+
+// Names of formats and units, and letters that name a size, stay as they are in any language.
+bool ReadsAsEnglish(const std::string& text) {
+    static const std::set<std::string, std::less<>> names = {
+        "A",    "B",      "C",     "D",         "E",     "K",       "DL",      "US",     "ANSI",
+        "JIS",  "PRC",    "PDF",   "mm",        "in",    "pt",      "P",       "DD",     "CC",
+        "x",    "Letter", "Legal", "Executive", "Folio", "Ledger",  "Tabloid", "Quarto", "Statement",
+        "Note", "Super",  "Extra", "Plus",      "Small", "Monarch", "Chou",    "Kaku"};
+    const std::regex word("[A-Za-z]+");
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), word); found != std::sregex_iterator(); ++found) {
+        if (!names.contains(found->str())) return true;
+    }
+    return false;
+}
+
+std::string WithoutMnemonic(std::string text) {
+    std::erase(text, '&');
+    return text;
+}
+
+TEST_F(Printing, ThePrintDialogAndItsPropertiesAreAllGreekInGreek) {
+    const std::vector<std::string> english = user.PrintDialogTexts();
+    for (const char* shown : {"Double Sided Printing", "Copies:", "Page size:", "Job Options", "Print To File ..."})
+        EXPECT_THAT(english, Contains(shown)) << "the dialog was not read whole";
+
+    application.UseGreekDialogs(true);
+    const std::vector<std::string> greek = user.PrintDialogTexts();
+    ASSERT_EQ(greek.size(), english.size());
+    for (std::size_t text = 0; text < greek.size(); ++text) {
+        const bool path = greek[text].starts_with('/');
+        EXPECT_FALSE(!path && ReadsAsEnglish(greek[text])) << greek[text];
+        // Equal texts stay equal and different ones different: a button renamed after the dialog was made, as the
+        // toolkit does at a change of language, would break this.
+        for (std::size_t other = 0; other < text; ++other) {
+            EXPECT_EQ(WithoutMnemonic(english[text]) == WithoutMnemonic(english[other]), greek[text] == greek[other])
+                << english[text] << " / " << english[other] << ": " << greek[text];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zentrova
