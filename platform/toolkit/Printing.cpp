@@ -129,7 +129,8 @@ bool PrintToFile(QPrinter& printer, const PrintJob& job) {
     printer.setOutputFileName(draft);
     if (!folder.isValid() || !PrintPages(printer, job)) return false;
     const std::optional<Bytes> content = ReadFile(FromFileName(draft));
-    return content && QByteArrayView(*content).trimmed().endsWith("%%EOF") && ReplaceFile(target, *content);
+    return content && QByteArrayView(*content).trimmed().endsWith("%%EOF") &&
+           ReplaceFile(target, *content, Durability::OnDisk, Spelling::Exact);
 }
 
 void ReadTexts(const QWidget& window, std::vector<std::string>& texts) {

@@ -84,14 +84,16 @@ TEST_F(Documents, ANewOneIsSavedUnderANameOfItsOwnAndListed) {
     EXPECT_EQ(Ui().List(Choice::DocTitles).Item(0), Ansi("Ύμνος 1/2"));
 }
 
-TEST_F(Documents, AFailedPrintIsReported) {
+TEST_F(Documents, AFailedPrintIsReportedAndAPdfIsWrittenUnderItsExactName) {
+    ASSERT_TRUE(ReplaceFile(Folder / "SCORE.PDF", {1}));
     Click(Command::Print);
     EXPECT_TRUE(Messages.empty()) << "a cancelled print is no failure";
     User.Desktop().FileAnswers = {Folder / "nowhere" / "Score.pdf", Folder / "Score.pdf"};
     Click(Command::Print);
     Click(Command::Print);
     EXPECT_EQ(Messages.size(), 1U);
-    EXPECT_TRUE(FileExists(Folder / "Score.pdf"));
+    EXPECT_TRUE(FileExists(Folder / "Score.pdf", Spelling::Exact));
+    EXPECT_EQ(ReadFile(Folder / "SCORE.PDF", Spelling::Exact), Bytes({1}));
 }
 
 // Whatever keeps the score's own file from being written, the dialog offers another name until one takes it or the
