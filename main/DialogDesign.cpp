@@ -61,6 +61,8 @@ DesignRow MessagePanel() {
             Row(Action::LeftAnswer, {168, 792, 1644, 396}, Plain, 9),
             Row(Action::RightAnswer, {3624, 792, 1644, 396}, Plain, 9),
             Row(Readout::Message, {240, 408, 4980, 252}, AutoSize | Wrap, 10.2),
+            // Shown for a text taller than the screen has room for.
+            Row(Scroller::Message, {5016, 408, 204, 252}, Vertical | Hidden),
         });
 }
 

@@ -53,9 +53,12 @@ public:
 
     bool TakesMouse() const override { return true; }
 
+    // In twips.
+    std::optional<double> TextTop;
+
 protected:
     void Arrange() override {
-        if (!Is(Style::AutoSize)) return;
+        if (!Is(Style::AutoSize) || TextTop) return;
         const std::vector<Line> lines = Lines();
         const QSizeF unit = Parent->Inner.Twips;
         Bounds.Height = Nearest(TextHeight(TextStyle()) * static_cast<double>(lines.size()) / std::abs(unit.height()));
@@ -108,14 +111,18 @@ private:
         const auto texts =
             BreakLines(Caption, TextStyle(), Is(Style::Wrap) ? std::optional(box.width()) : std::nullopt);
         const double height = TextHeight(TextStyle());
-        double top = box.top();
+        double top = box.top() - TextTop.value_or(0);
         if (Is(Style::Middle) && !Is(Style::AutoSize)) top += (box.height() - height * texts.size()) / 2;
+        // Half a twip either way is the rounding of the label's own size.
+        const auto shows = [&](double lineTop) {
+            return !TextTop || (lineTop > box.top() - 0.5 && lineTop + height < box.bottom() + 0.5);
+        };
 
         const double share = Is(Style::Centred) ? 0.5 : Is(Style::RightAligned) ? 1 : 0;
         std::vector<Line> lines;
         for (const std::string_view text : texts) {
             const double spare = fitted && texts.size() == 1 ? 0 : box.width() - TextWidth(text, TextStyle());
-            lines.push_back({text, {box.left() + share * spare, top}});
+            if (shows(top)) lines.push_back({text, {box.left() + share * spare, top}});
             top += height;
         }
         return lines;
@@ -176,6 +183,13 @@ void TextLabel::SetOpaque(bool opaque) {
 
 void TextLabel::SetBorder(bool border) {
     PeerOf<MarkPeer>(*this).Set(Style::Border, border);
+}
+
+void TextLabel::ScrollText(std::optional<int> offset) {
+    auto& peer = PeerOf<LabelPeer>(*this);
+    const double unit = std::abs(peer.Parent->Inner.Twips.height());
+    peer.TextTop = offset ? std::optional(*offset * unit) : std::nullopt;
+    peer.Refresh();
 }
 
 void BoxShape::SetFillStyle(Fill fill) {

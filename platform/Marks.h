@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Control.h"
 
 // The light controls, which their container paints. Lines and shapes take no mouse events.
@@ -14,6 +16,10 @@ public:
 
     void SetOpaque(bool opaque);
     void SetBorder(bool border);
+    // Shows the text from that far below its first line, in the container's units, and only the lines that lie wholly
+    // within the label; an auto-sized label keeps the size that it is given meanwhile. Without an offset the whole text
+    // shows, as at first.
+    void ScrollText(std::optional<int> offset);
 };
 
 // Drawn in its ForeColor.

@@ -19,7 +19,7 @@ enum class WindowFrame {
     // Borderless over the whole display. The bands beside the scaled screen are background, and the mouse over them is
     // reported at the screen's nearest edge.
     FullScreen,
-    // With a caption bar and a close button; the design screen is scaled to fit what is left.
+    // With a caption bar and a close button, over the whole work area; the design screen is scaled to fit what is left.
     Maximised,
     // With a caption bar and a close button, at the design's size and place.
     Fixed,

@@ -125,7 +125,7 @@ constexpr ControlId Id(Shape index) { return {"Shap", static_cast<int>(index)}; 
 enum class Fader { PaletteScroll = 0, Page = 2, Volume = 50, Speed = 51, SyllableGap = 52, PlaySetting = 53 };
 constexpr ControlId Id(Fader index) { return {"Pot", static_cast<int>(index)}; }
 
-enum class Scroller { Red = 0, Green = 1, Blue = 2, Browser = 3 };
+enum class Scroller { Red = 0, Green = 1, Blue = 2, Browser = 3, Message = 44 };
 constexpr ControlId Id(Scroller index) { return {"Vpot", static_cast<int>(index)}; }
 
 enum class Stepper { FontSize = 0, RuleAmount = 1, Drum = 2, PreSpacing = 3, Transpose = 4 };

@@ -33,14 +33,27 @@ constexpr std::array<Offer, 13> Offers{{
 
 constexpr int ButtonsBelowText = 540;
 constexpr int PanelAroundText = 1080;
+constexpr int RoomForText = DesignScreenHeight - PanelAroundText;
+constexpr int ScrollBarGap = 36;
 
 }  // namespace
 
 MessageBox::MessageBox(Application& application, Controls& ui, const Texts& texts, const SoundEffects& sounds)
-    : application_(application), ui_(ui), texts_(texts), sounds_(sounds) {
+    : application_(application),
+      ui_(ui),
+      texts_(texts),
+      sounds_(sounds),
+      textWidth_(ui.Labl(Readout::Message).Width()) {
     for (const Action place : AnswerButtons) {
         ui_.Scom(place).Click += [this, place] { Answered(ui_.Scom(place)); };
     }
+    ScrollBar& scroller = ui_.Vpot(Scroller::Message);
+    const auto scroll = [this, &scroller] {
+        TextLabel& label = ui_.Labl(Readout::Message);
+        label.ScrollText(scroller.Value() * TextHeight(label.TextStyle()));
+    };
+    scroller.Change += scroll;
+    scroller.Scroll += scroll;
 }
 
 Answer MessageBox::MsgPanel(const std::string& text, MsgStyle style, const std::string& title) {
@@ -83,9 +96,32 @@ void MessageBox::ShowButtons(MsgStyle style) {
     }
 }
 
+// However long the text, the buttons stay on the screen: a text that the screen has no room for scrolls, its end in
+// view, where the latest news stands. Gives the height that the text takes.
+int MessageBox::FitText() {
+    TextLabel& label = ui_.Labl(Readout::Message);
+    ScrollBar& scroller = ui_.Vpot(Scroller::Message);
+    label.SetWidth(textWidth_);
+    label.ScrollText(std::nullopt);
+    scroller.SetVisible(label.Height() > RoomForText);
+    if (!scroller.Visible()) return label.Height();
+
+    // By whole lines.
+    label.SetWidth(scroller.Left() - ScrollBarGap - label.Left());
+    const int line = TextHeight(label.TextStyle());
+    const int shown = RoomForText / line;
+    const int hidden = label.Height() / line - shown;
+    label.ScrollText(hidden * line);
+    label.SetHeight(shown * line);
+    scroller.SetHeight(shown * line);
+    scroller.SetRange(0, hidden);
+    scroller.SetSteps(1, shown);
+    scroller.SetValue(hidden);
+    return shown * line;
+}
+
 void MessageBox::FitAndShow() {
-    // However long the text, the buttons stay on the screen.
-    const int textHeight = std::min(ui_.Labl(Readout::Message).Height(), DesignScreenHeight - PanelAroundText);
+    const int textHeight = FitText();
     PanelBox& panel = ui_.SPanel(Panel::Message);
     panel.SetHeight(textHeight + PanelAroundText);
     panel.Move({(DesignScreenWidth - panel.Width()) / 2, (DesignScreenHeight - panel.Height()) / 2});

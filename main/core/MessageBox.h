@@ -36,6 +36,7 @@ public:
 
 private:
     void ShowButtons(MsgStyle style);
+    int FitText();
     void FitAndShow();
     void Answered(const Button& button);
 
@@ -43,6 +44,7 @@ private:
     Controls& ui_;
     const Texts& texts_;
     const SoundEffects& sounds_;
+    const int textWidth_;
     bool waiting_ = false;
     int boxesShown_ = 0;
     Answer answer_ = Answer::AnsCancel;

@@ -1,12 +1,6 @@
 #include "playback/Interpreter.h"
 
 namespace zentrova {
-namespace {
-
-// One wrong step makes every later martyria wrong too; the first few are enough to find it.
-constexpr std::size_t MostMartyriaReports = 3;
-
-}  // namespace
 
 Interpreter::Interpreter(Core& core, PageView& view)
     : ui_(core.Ui),
@@ -19,7 +13,13 @@ Interpreter::Interpreter(Core& core, PageView& view)
 
 const Performance& Interpreter::Make_SEG() {
     Refresh();
-    for (const Report& report : Reports()) messages_.Tell(report.Text, report.Title);
+    for (const Report& report : Reports()) {
+        // While a report waits the user may choose not to check the martyriae, or change the score, which the rest of
+        // the reports would no longer be about.
+        if (!SegReady()) break;
+        if (report.OfMartyria && ui_.Opt(Option::IgnoreMartyriae).Value()) continue;
+        messages_.Tell(report.Text, report.Title);
+    }
     return Current();
 }
 
@@ -50,11 +50,11 @@ std::vector<Interpreter::Report> Interpreter::Reports() const {
                                                   Joined(texts_, OutOfRangeAdvice)});
                 break;
             case MelodyProblem::Kind::WrongMartyria:
-                if (ui_.Opt(Option::IgnoreMartyriae).Value() || reports.size() == MostMartyriaReports) break;
+                if (ui_.Opt(Option::IgnoreMartyriae).Value()) break;
                 martyriae += LineBreak + Joined(texts_, WrongMartyria) +
                              PlaceText(problem.Index, WrongMartyriaLine, WrongMartyriaIndex) +
                              Joined(texts_, WrongMartyriaAdvice);
-                reports.push_back({texts_(WrongMartyriaTitle), martyriae});
+                reports.push_back({texts_(WrongMartyriaTitle), martyriae, true});
                 break;
         }
     }

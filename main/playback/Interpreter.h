@@ -22,6 +22,7 @@ private:
     struct Report {
         std::string Title;
         std::string Text;
+        bool OfMartyria = false;
     };
 
     std::vector<Report> Reports() const;

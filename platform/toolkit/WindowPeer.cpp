@@ -6,6 +6,7 @@
 
 #include "platform/toolkit/Convert.h"
 #include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/WindowType.h"
 
 namespace zentrova {
 namespace {
@@ -43,6 +44,7 @@ protected:
 
     // Takes the keys before the toolkit hands them to the widget with the focus.
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose) window_.FitWorkArea();
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         if (QApplication::activePopupWidget()) return false;
         window_.Keys.Route(*static_cast<QKeyEvent*>(event));
@@ -100,8 +102,8 @@ WindowPeer::WindowPeer(const WindowDesign& design)
     if (kind_ == WindowFrame::FullScreen) {
         frame_->setWindowFlag(Qt::FramelessWindowHint);
     } else {
-        frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                               (kind_ == WindowFrame::Maximised ? Qt::WindowMaximizeButtonHint : Qt::Widget));
+        // The user neither minimises nor maximises a framed window.
+        frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     }
     Toolkit().MainWindow = this;
 }
@@ -161,12 +163,14 @@ void WindowPeer::ShowOrHide() {
     if (constexpr int IconPixels = 64; !icon_.IsEmpty()) {
         QApplication::setWindowIcon(QPixmap::fromImage(icon_.Native()->Image({IconPixels, IconPixels})));
     }
-    if (!Toolkit().OnDesktop || kind_ == WindowFrame::Fixed) {
-        frame_->show();
-    } else if (kind_ == WindowFrame::FullScreen) {
+    if (Toolkit().OnDesktop && kind_ != WindowFrame::FullScreen) {
+        OfferNoMinimiseOrMaximise(*frame_);
+        unfitted_ = kind_ == WindowFrame::Maximised;
+    }
+    if (Toolkit().OnDesktop && kind_ == WindowFrame::FullScreen) {
         frame_->showFullScreen();
     } else {
-        frame_->showMaximized();
+        frame_->show();
     }
     frame_->activateWindow();
     Keys.FocusFirst();
@@ -194,6 +198,20 @@ void WindowPeer::FitFrame() {
     scale_ = scale;
     style_.SetZoom(scale * TwipsPerPixel);
     RefreshTree(true);
+}
+
+// A window without a maximise button is not maximised by the desktop, so it takes the work area itself, its frame
+// included, once the desktop has framed it.
+void WindowPeer::FitWorkArea() {
+    const QRect outer = frame_->frameGeometry();
+    const QRect inner = frame_->geometry();
+    if (!unfitted_ || outer == inner) return;
+    unfitted_ = false;
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect area = frame_->screen()->availableGeometry().marginsRemoved(frame);
+    // Once the toolkit has finished with the news of the frame.
+    QTimer::singleShot(0, frame_.get(), [this, area] { frame_->setGeometry(area); });
 }
 
 void WindowPeer::DropUnreachable() {

@@ -37,6 +37,7 @@ public:
     // Sizes the frame for the display, where the desktop does not, and the screen for the frame.
     void FitDisplay();
     void FitFrame();
+    void FitWorkArea();
     // Takes the focus and the mouse from a control that was hidden or disabled.
     void DropUnreachable();
     void Reposition() override;
@@ -53,6 +54,7 @@ private:
     double FittingScale(QSizeF pixels) const;
 
     WindowFrame kind_;
+    bool unfitted_ = false;
     Picture icon_;
     double scale_ = 1.0 / TwipsPerPixel;
     ScaledStyle style_;

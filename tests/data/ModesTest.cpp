@@ -67,6 +67,22 @@ TEST_F(Modes, TheModeListNamesThemInTheirOrder) {
     }
 }
 
+// The base in parentheses tells apart two branches of one mode, such as the grave on Zo and on Zo flat.
+TEST_F(Modes, BothLanguagesTellTheSameModesApartByTheirBase) {
+    const auto list = [&](const char* language) {
+        return TextTable::Read(folders.LanguageDir(language) / "VosF.DAT").value();
+    };
+    const TextTable greek = list(Language::Greek), english = list(Language::English);
+    const auto base = [](const std::string& name) { return name.substr(name.rfind('(')); };
+    const int first = FormText::Modes.First + 1;
+    for (int one = first; parameters.IsOrdinaryMode(one - first); ++one) {
+        for (int other = one + 1; parameters.IsOrdinaryMode(other - first); ++other) {
+            EXPECT_EQ(base(greek(one)) == base(greek(other)), base(english(one)) == base(english(other)))
+                << Utf8(greek(one)) << " / " << Utf8(greek(other));
+        }
+    }
+}
+
 TEST_F(Modes, EveryAttractionCanApplyAndHasASign) {
     using namespace Condition;
     for (int mode = 0; parameters.IsOrdinaryMode(mode); ++mode) {

@@ -21,6 +21,8 @@ namespace zentrova {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // On this display a pixel is the design's own.
 Point Pixel(Rect place, Point within) {
@@ -191,6 +193,11 @@ protected:
         return still ? ink : -1;
     }
 
+    // All but its frame, whose lower edge is no taller than its title bar.
+    static bool TakesTheScreen(Rect window) {
+        return window.Left + window.Width + window.Left == 1024 && InRange(768 - window.Bottom(), 0, window.Top);
+    }
+
     Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
 
     std::vector<std::string> SavedSyllables() const {
@@ -275,10 +282,10 @@ TEST_F(Journey, TheCharacterTablesQuestionOnClosingShowsItsWholeTitle) {
     running = desktop.Start({folder / "Dravix"});
     AwaitProgram("Dravix");
 
-    // The window is maximised, so its title bar is all that lies above it. Given the question's title, it shows how
-    // that title looks whole.
+    // The window takes the screen, so its frame's title bar is all that lies above it. Given the question's title, it
+    // shows how that title looks whole.
     Rect window;
-    AWAIT((window = desktop.ActiveWindow()).Width == 1024);
+    AWAIT(TakesTheScreen(window = desktop.ActiveWindow()));
     const int barHeight = window.Top;
     int ownTitle = 0, wholeTitle = 0;
     AWAIT((ownTitle = TitleInk(window, barHeight)) > 0);
@@ -293,6 +300,20 @@ TEST_F(Journey, TheCharacterTablesQuestionOnClosingShowsItsWholeTitle) {
     EXPECT_EQ(TitleInk(question, barHeight), wholeTitle);
     desktop.Keys({"Escape"});
     AWAIT(running->ExitStatus() == 0);
+}
+
+TEST_F(Journey, TheLauncherAndTheCharacterTableHaveNoMinimiseOrMaximiseButton) {
+    ASSERT_NO_FATAL_FAILURE(Install());
+    for (const std::string program : {"Vosmir", "Dravix"}) {
+        running = desktop.Start({folder / program});
+        AwaitProgram(program);
+        const std::string actions = desktop.ActiveWindowActions();
+        EXPECT_THAT(actions, HasSubstr("CLOSE")) << program;
+        EXPECT_THAT(actions, Not(HasSubstr("MINIMIZE"))) << program;
+        EXPECT_THAT(actions, Not(HasSubstr("MAXIMIZE"))) << program;
+    }
+    // Though the desktop does not maximise it, the character table takes the screen.
+    AWAIT(TakesTheScreen(desktop.ActiveWindow()));
 }
 
 }  // namespace

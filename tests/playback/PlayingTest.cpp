@@ -78,15 +78,67 @@ TEST_F(Playing, LeavesTheUsersOwnSwitchAlone) {
     EXPECT_TRUE(Zera().Core.Sounds.EffectsOff());
 }
 
-TEST_F(Playing, HundredsOfWrongMartyriaeTakeAFewBoxesThatFitTheScreen) {
-    Open(Pa, 2, Times(300, "is 10/2"));
-    EXPECT_EQ(Messages.size(), 3U);
+// Each report shows those before it, so a report can be taller than the screen: it scrolls, its end in view.
+TEST_F(Playing, EveryWrongMartyriaIsReportedAfterThoseBeforeItInABoxThatFitsTheScreen) {
+    Write(Pa, 2, Times(30, "is 10/2"));
     const PanelBox& box = Ui().SPanel(Panel::Message);
-    EXPECT_TRUE(InRange(box.Top(), 0, DesignScreenHeight - box.Height()));
+    const TextLabel& text = Ui().Labl(Readout::Message);
+    const Button& ok = Ui().Scom(Action::MiddleAnswer);
+    const ScrollBar& scroller = Ui().Vpot(Scroller::Message);
+    // The text opens with an empty line.
+    const auto firstLineShowsInk = [&] {
+        const int middle = TextHeight(text.TextStyle()) / 2;
+        for (int x = 0; x < text.Width(); x += 3 * TwipsPerPixel) {
+            if (User.ColorAt(text, {x, middle}) != box.BackColor()) return true;
+        }
+        return false;
+    };
+    std::vector<std::string> reports;
+    int scrolled = 0;
+    User.WhileWaiting([&] {
+        reports.push_back(Utf8(text.Caption()));
+        EXPECT_TRUE(InRange(box.Top(), 0, DesignScreenHeight - box.Height()));
+        EXPECT_TRUE(User.IsReachable(ok));
+        EXPECT_LE(ok.Top() + ok.Height(), box.Height());
+        EXPECT_LE(text.Top() + text.Height(), ok.Top());
+        if (User.IsReachable(scroller) && scrolled++ == 0) {
+            EXPECT_EQ(scroller.Value(), scroller.Max());
+            EXPECT_TRUE(firstLineShowsInk());
+            while (scroller.Value() > 0) User.Click(scroller, {scroller.Width() / 2, scroller.Width() * 2});
+            EXPECT_FALSE(firstLineShowsInk());
+        }
+        User.Click(ok);
+    });
+    User.PressKey(Key::F4);
 
-    Meanwhile = [&] { Work().StartNew(); };
-    Click(Command::Listen);
-    EXPECT_TRUE(WindowIsBack());
+    ASSERT_EQ(reports.size(), 30U);
+    for (std::size_t report = 1; report < reports.size(); ++report) {
+        EXPECT_EQ(reports[report].find(reports[report - 1]), 0U) << report;
+        EXPECT_THAT(reports[report].substr(reports[report - 1].size()),
+                    HasSubstr("(χαρακτήρας " + std::to_string(FirstSung + 2 * report + 1) + ")."));
+    }
+    EXPECT_GT(scrolled, 1);
+
+    // A short text after it shows whole again.
+    Zera().Core.Messages.Tell("Amen", "");
+    EXPECT_FALSE(scroller.Visible());
+    EXPECT_EQ(text.Height(), TextHeight(text.TextStyle()));
+}
+
+TEST_F(Playing, NoFurtherMartyriaIsReportedOnceTheCheckIsTurnedOffOrTheScoreChanges) {
+    const std::vector<std::pair<const char*, std::function<void()>>> meanwhile{
+        {"do not check", [&] { User.Click(Ui().Opt(Option::IgnoreMartyriae)); }},
+        {"a new document", [&] { Work().StartNew(); }},
+    };
+    for (const auto& [name, act] : meanwhile) {
+        Messages.clear();
+        Open(Pa, 2, Times(5, "is 10/2"));
+        ASSERT_EQ(Messages.size(), 5U) << name;
+        Meanwhile = act;
+        Listen();
+        EXPECT_EQ(Messages.size(), 6U) << name;
+        EXPECT_TRUE(WindowIsBack()) << name;
+    }
 }
 
 TEST_F(Playing, AnotherFilePlaysOrIsReported) {

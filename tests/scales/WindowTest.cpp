@@ -260,6 +260,22 @@ TEST_F(Scales, AMissingLanguageIsReportedOnceAndLeavesTheDesignTexts) {
     EXPECT_EQ(Utf8(Ui().Lab(Label::Base).Caption()), "Βάση");
 }
 
+TEST_F(Scales, TheGenusListsTipNamesEveryGenusFromTheTopInEitherLanguage) {
+    const std::pair<const char*, std::vector<std::string>> tips[] = {
+        {Language::Greek, {"ελεύθερα", "διατονικό", "μαλακό χρωματικό", "σκληρό χρωματικό", "εναρμόνιο"}},
+        {Language::English, {"free", "diatonic", "soft chromatic", "hard chromatic", "enharmonic"}},
+    };
+    for (const auto& [language, genera] : tips) {
+        Speak(language);
+        const std::string tip = Utf8(Ui().Lista(List::Genera).ToolTipText());
+        std::size_t at = 0;
+        for (const std::string& genus : genera) {
+            at = tip.find(genus, at);
+            ASSERT_NE(at, std::string::npos) << language << ": " << genus << " in " << tip;
+        }
+    }
+}
+
 TEST_F(Scales, TheGeneratorGivesBackEachLanguagesFile) {
     for (const char* language : {Language::English, Language::Greek}) {
         Speak(language);

@@ -110,6 +110,12 @@ std::string VirtualDesktop::ActiveTitle() const {
     return Xdotool({"getactivewindow", "getwindowname"});
 }
 
+std::string VirtualDesktop::ActiveWindowActions() const {
+    const auto tool =
+        Start({"sh", "-c", "exec xprop -id \"$(xdotool getactivewindow)\" _NET_WM_ALLOWED_ACTIONS 2>/dev/null"});
+    return tool->ReadLine();
+}
+
 Color VirtualDesktop::ColorAt(Point at) const {
     const std::uint32_t pixel = static_cast<const volatile std::uint32_t*>(pixels_)[at.Y * width_ + at.X];
     return Rgb(Blue(pixel), Green(pixel), Red(pixel));

@@ -31,6 +31,8 @@ public:
     std::string ActiveProgram() const;
     Rect ActiveWindow() const;
     std::string ActiveTitle() const;
+    // What the window manager lets the user do with that window: "CLOSE", "MINIMIZE" and so on.
+    std::string ActiveWindowActions() const;
 
     Color ColorAt(Point at) const;
     int CountPixels(Rect area, const std::function<bool(Color)>& matches) const;
