@@ -40,6 +40,8 @@ private:
     Cell hovered_;
     // Where the mouse was when the sub-palette opened under it, until it has left that spot.
     std::optional<Point> restingAt_;
+    // The press that opened the sub-palette has not come up yet.
+    bool pressHeld_ = false;
 };
 
 }  // namespace zentrova

@@ -125,7 +125,7 @@ void MouseRouter::Leave() {
 }
 
 void MouseRouter::DropUnreachable() {
-    if (captured_ && !captured_->IsReachable()) DropCapture();
+    if (captured_ && !captured_->IsReachable()) PassCapture();
     if (hovered_ && !hovered_->IsReachable()) Hover(nullptr);
 }
 
@@ -156,6 +156,14 @@ void MouseRouter::Hover(Peer* peer) {
     hovered_ = peer;
     if (hovered_) hovered_->OnHover(true);
     ShowPointer();
+}
+
+// A label lies on its container, which paints it: once it can no longer take the mouse, the rest of the press is the
+// container's, as a press on a greyed label is, and its release still ends what the press began.
+void MouseRouter::PassCapture() {
+    Peer* const heir = captured_->Widget || captured_->IsContainer() ? nullptr : captured_->Parent;
+    DropCapture();
+    if (heir && heir->IsReachable()) captured_ = heir;
 }
 
 void MouseRouter::DropCapture() {

@@ -29,6 +29,7 @@ private:
     Peer& Uppermost(QPointF pixels) const;
     Peer* Receiver(QPointF pixels) const;
     void Hover(Peer* peer);
+    void PassCapture();
     void DropCapture();
     void Press(Peer& target, const MouseInput& input, const MouseEvent& event);
     void Release(Peer& target, const MouseInput& input, const MouseEvent& event);

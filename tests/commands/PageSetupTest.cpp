@@ -207,6 +207,38 @@ TEST_F(PageSetupWindow, AnEmptiedTitleOverAnotherTakesThePress) {
     }
 }
 
+// Let go past the window's edge, a drag ends there: the mouse that comes back moves nothing.
+TEST_F(PageSetupWindow, ADragLetGoOffTheWindowEndsThere) {
+    const auto shown = [this] {
+        return std::vector<Rect>{Ui().Title(PreviewText::Title).Bounds(), Ui().Title(PreviewText::FirstLyrics).Bounds(),
+                                 Ui().Wpict(Canvas::SecondSample).Bounds(), Ui().Shap(Shape::Overflow).Bounds()};
+    };
+    const auto middle = [](const Control& control) {
+        return control.Position() + Point{control.Width() / 2, control.Height() / 2};
+    };
+    struct Grip {
+        std::string Name;
+        Point At, By;
+    };
+    const std::vector<Grip> grips{{"the title", middle(Ui().Title(PreviewText::Title)), {480, 480}},
+                                  {"a row of lyrics", middle(Ui().Title(PreviewText::FirstLyrics)), {0, 96}},
+                                  {"a row of neumes", middle(Ui().Wpict(Canvas::SecondSample)), {0, 480}},
+                                  {"the top margin", {5000, before.Setup.Layout.TopMargin}, {0, 480}}};
+    for (const auto& [grip, at, by] : grips) {
+        const std::vector<Rect> pressed = shown();
+        User.MoveTo(Ui().Aset, at);
+        User.Press();
+        User.MoveTo(Ui().Aset, at + by);
+        User.MoveTo(Ui().Form, {DesignScreenWidth + 1200, DesignScreenHeight + 1200});
+        User.Release();
+        const std::vector<Rect> letGo = shown();
+        EXPECT_NE(letGo, pressed) << grip;
+        User.MoveTo(Ui().Aset, {3000, 3000});
+        User.MoveTo(Ui().Aset, {2000, 6000});
+        EXPECT_EQ(shown(), letGo) << grip;
+    }
+}
+
 // At the largest sizes the sample is drawn smaller, and none of it runs out of its frame.
 TEST_F(PageSetupWindow, TheFontSampleKeepsInsideItsFrame) {
     const TextLabel& sample = Ui().Label(Legend::Sample);

@@ -1,4 +1,5 @@
 #include "common/Text.h"
+#include "editor/ModeKinds.h"
 #include "editor/Writer.h"
 
 namespace zentrova {
@@ -129,6 +130,84 @@ TEST_F(Mousing, ALongPressMovesACharacterUnlessItOpensItsLine) {
     ExpectCursorOn(3);
     User.Click(Ui().Pb(Command::Undo));
     EXPECT_EQ(Doc().Score, original);
+}
+
+// Let go on the toolbar, or past the window's edge, a gesture ends as it does at the page's edge.
+TEST_F(Mousing, AGestureLetGoOffThePageEndsThere) {
+    constexpr MouseButton Right = MouseButton::Right;
+    const auto HeldAt = [this](Point within) { return Mark(Marker::Held).Position() + within; };
+    const auto LyricAt = [this](Point within) { return Mark(Marker::Lyric).Position() + within; };
+    struct Gesture {
+        std::string Name;
+        int Wait;
+        Point By;
+        std::function<Point()> Ready;  // gives where the press comes
+        MouseButton Button = MouseButton::Left;
+    };
+    const std::vector<Gesture> gestures{
+        {"a character", LongPress, {240, 0}, [&] { return Click(4), Over(4); }},
+        {"a sign held by its neume",
+         LongPress,
+         {60, -96},
+         [&] {
+             return Click(3), Click(3), Over(3) - Point{72, 0};
+         }},
+        {"a neume put down", Settled, {120, 0}, [&] { return Pick("o1"), Over(4); }},
+        {"a neume pressed on itself",
+         Settled,
+         {120, 0},
+         [&] {
+             return Pick("o1"), Hover(4), HeldAt({24, 300});
+         }},
+        {"a sign attached", Settled, {60, 0}, [&] { return Pick("kl"), Over(4); }},
+        {"a copy put down whole", Settled, {120, 0}, [&] { return Click(3, Right), Over(5); }, Right},
+        {"a block taken", 0, {1200, 0}, [&] { return Over(2); }},
+        {"a block pasted", Settled, {120, 0}, [&] { return SelectBlock(2, 4), Over(8); }},
+        {"a syllable",
+         400,
+         {60, 0},
+         [&] {
+             return Hover(4), User.Click(Mark(Marker::Lyric)), LyricAt({48, 96});
+         }},
+    };
+    struct Outcome {
+        Mode After;
+        Score Chant;
+        bool Hinted;
+        std::string Hint;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto outcome = [this] {
+        const TextLabel& hint = Mark(Marker::Hint);
+        return Outcome{CurrentMode(), Doc().Score, hint.Visible(), hint.Caption()};
+    };
+    // The toolbar stands at the window's right edge.
+    const std::vector<std::pair<std::string, Point>> places{
+        {"on the toolbar", {DesignScreenWidth - 120, 2400}},
+        {"past the window's edge", {DesignScreenWidth + 1200, 2400}}};
+    for (const Gesture& gesture : gestures) {
+        const auto start = [&] {
+            Begin("is o1+kl a1 o1 a1 is", 3);
+            for (int index = FirstOwnChar; index <= Doc().Score.CharCount(); ++index) Char(index).Syllable = "ri";
+            const Point from = gesture.Ready();
+            User.MoveTo(Ui().A4, from);
+            User.Press(gesture.Button);
+            User.Advance(gesture.Wait);
+            User.MoveTo(Ui().A4, from + gesture.By);
+        };
+        start();
+        ASSERT_TRUE(Ui().SPanel(Panel::Toolbar).Bounds().Right() == DesignScreenWidth);
+        User.MoveTo(Ui().A4, {PageWidth - TwipsPerPixel, 2400 - Ui().A4.Top()});
+        User.Release(gesture.Button);
+        const Outcome atTheEdge = outcome();
+        EXPECT_FALSE(IsDrag(atTheEdge.After)) << gesture.Name;
+        for (const auto& [where, at] : places) {
+            start();
+            User.MoveTo(Ui().Form, at);
+            User.Release(gesture.Button);
+            EXPECT_TRUE(outcome() == atTheEdge) << gesture.Name << " let go " << where << ": mode " << CurrentMode();
+        }
+    }
 }
 
 TEST_F(Mousing, TheButtonSaysHowMuchOfACopyIsPutDown) {

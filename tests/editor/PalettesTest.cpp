@@ -71,6 +71,20 @@ TEST_F(Picking, ACompositeIsPickedButNotByAnUnsteadyClick) {
     EXPECT_NEAR(Char(3).Signs[1].Dx, Stored(GorgonVariant).Dx * 0.3, 1);
 }
 
+// Let go on the toolbar or past the window's edge, the press takes the neume, as it does let go on the page.
+TEST_F(Picking, ThePressThatOpenedTheCompositesEndsWhereverItIsLetGo) {
+    for (const Point away : {Point{DesignScreenWidth - 120, 2400}, Point{DesignScreenWidth + 1200, 2400}}) {
+        Begin("is");
+        HoldVariant(GorgonVariant);
+        User.MoveTo(Ui().Form, away);
+        User.Release();
+        EXPECT_EQ(CurrentMode(), ModeInsertHeld) << away.X;
+        EXPECT_TRUE(Ui().GrPic(Palette::Neumes).Visible() && !Ui().GrPic(Palette::Variants).Visible());
+        Click(2);
+        EXPECT_EQ(Sketch(), "is o1");
+    }
+}
+
 TEST_F(Picking, TheSubPaletteIsNeverLeftOpen) {
     Begin("is");
     const std::vector<std::function<void()>> ways{

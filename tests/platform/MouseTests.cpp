@@ -35,6 +35,25 @@ TEST_F(Mouse, EventsCarryOnWhenThePressedControlIsDisabled) {
               Events({"Palette move 100,100", "Palette down 100,100", "Variants move 50,60", "Variants up 50,60"}));
 }
 
+// It is greyed or hidden under the mouse, and the release comes past the window's edge.
+TEST_F(Mouse, APressOnALabelThatCanNoLongerTakeItGoesOnInItsContainer) {
+    Watch(The("Marker"));
+    Watch(The("Page"));
+    for (const bool hide : {false, true}) {
+        The("Marker").Show();
+        The("Marker").Enable();
+        user.MoveTo(The("Marker"), {7, 5});
+        user.Press();
+        hide ? The("Marker").Hide() : The("Marker").Disable();
+        user.MoveTo(window, {13000, 5000});
+        user.Release();
+        user.MoveTo(The("Page"), {100, 100});
+        EXPECT_EQ(Seen(), Events({"Marker move 7,5", "Marker down 7,5", "Page move 12239,4952", "Page up 12239,4952",
+                                  "Page move 100,100"}))
+            << hide;
+    }
+}
+
 TEST_F(Mouse, ADisabledLabelPassesEventsOnButADisabledContainerSwallowsThem) {
     auto& page = The<PictureBox>("Page");
     page.SetScale({0, 0, 2 * page.Width(), 2 * page.Height()});
