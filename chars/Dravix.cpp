@@ -154,4 +154,9 @@ void Dravix::ReplaceCellText(const std::string& text) {
     SetCellText(text);
 }
 
+int RunCharacterTable(Application& application) {
+    Dravix dravix(application);
+    return dravix.Form_Load() ? application.Run() : 0;
+}
+
 }  // namespace zentrova

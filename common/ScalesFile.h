@@ -11,6 +11,7 @@
 namespace zentrova {
 
 constexpr const char* ScalesFileName = "Klim.par";
+constexpr int MaxScales = 33;
 
 // One scale. Entries 1..22 of each array belong to the degrees, and entry 0 holds a setting of the whole scale.
 struct ScaleRecord {
