@@ -1,5 +1,7 @@
 #include "chars/Dravix.h"
 
+#include <cstdlib>
+
 #include "chars/CharTable.h"
 #include "common/Folders.h"
 #include "platform/Files.h"
@@ -156,7 +158,7 @@ void Dravix::ReplaceCellText(const std::string& text) {
 
 int RunCharacterTable(Application& application) {
     Dravix dravix(application);
-    return dravix.Form_Load() ? application.Run() : 0;
+    return dravix.Form_Load() ? application.Run() : EXIT_FAILURE;
 }
 
 }  // namespace zentrova

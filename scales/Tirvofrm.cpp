@@ -99,7 +99,7 @@ int RunScalesProgram(Application& application) {
     if (std::ranges::count(application.Arguments(), "--export-control-texts") > 0) {
         return window.WriteControlTexts() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    return window.Form_Load() ? application.Run() : EXIT_SUCCESS;
+    return window.Form_Load() ? application.Run() : EXIT_FAILURE;
 }
 
 }  // namespace zentrova::scales

@@ -150,6 +150,22 @@ TEST_F(DravixTest, ANarrowScreenShowsNothing) {
     EXPECT_FALSE(dravix_.Visible());
 }
 
+TEST_F(DravixTest, ARefusalToStartEndsTheProgramWithAFailure) {
+    std::filesystem::rename(folder_ / "Lib/Fonts/Kelvora.ttf", folder_ / "Kelvora.ttf");
+    EXPECT_EQ(RunCharacterTable(application_), EXIT_FAILURE);
+    std::filesystem::rename(folder_ / "Kelvora.ttf", folder_ / "Lib/Fonts/Kelvora.ttf");
+    desktop_.ScreenWidth = 10000;
+    EXPECT_EQ(RunCharacterTable(application_), EXIT_FAILURE);
+
+    // Without its file it starts, empty, and a close is a normal end.
+    desktop_.ScreenWidth = DesignScreenWidth;
+    std::filesystem::remove(file_);
+    desktop_.Messages.clear();
+    driver_.WhileWaiting([this] { driver_.RequestClose(); });
+    EXPECT_EQ(RunCharacterTable(application_), EXIT_SUCCESS);
+    EXPECT_THAT(desktop_.Messages.front().Text, HasSubstr("The character file is missing"));
+}
+
 TEST_F(DravixTest, WithoutTheNeumeFontItNamesTheFileAndShowsNothing) {
     std::filesystem::resize_file(folder_ / "Lib/Fonts/Kelvora.ttf", 100);
     EXPECT_FALSE(dravix_.Form_Load());

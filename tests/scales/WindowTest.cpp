@@ -224,6 +224,21 @@ TEST_F(Scales, AMissingOrShortScalesFileIsReportedAndTheProgramStarts) {
     EXPECT_EQ(Saved().Scales.at(1).Pitch(8), 288);
 }
 
+TEST_F(Scales, ARefusalToStartEndsTheProgramWithAFailure) {
+    const Path fonts = Folder / "Lib/Fonts";
+    for (const char* name : {"NOTES.ttf", "Ostrani.ttf"}) {
+        std::filesystem::rename(fonts / name, Folder / name);
+        EXPECT_EQ(RunScalesProgram(App), EXIT_FAILURE) << name;
+        std::filesystem::rename(Folder / name, fonts / name);
+    }
+    User.Desktop().ScreenWidth = 9600;
+    EXPECT_EQ(RunScalesProgram(App), EXIT_FAILURE);
+
+    User.Desktop().ScreenWidth = DesignScreenWidth;
+    User.WhileWaiting([this] { User.RequestClose(); });
+    EXPECT_EQ(RunScalesProgram(App), EXIT_SUCCESS);
+}
+
 TEST_F(Scales, WithoutTheStaffOrTheMartyriaFontItNamesTheFileAndDoesNotStart) {
     Reports();
     const Path fonts = Folder / "Lib/Fonts";
