@@ -74,18 +74,19 @@ void Dravix::R1024() {
     }
 }
 
-// A file that cannot be read whole leaves the grid as it is.
+// A file that cannot be read whole is reported. Read again, it leaves the grid and the edits in it as they are; at the
+// start, when the grid holds nothing yet, it shows the records that it holds whole, and the rest stay empty.
 void Dravix::Givit() {
     const std::optional<TextLines> lines = ReadLines(charFile_);
-    const std::optional<CharRecords> records = lines ? DecodeCharFile(*lines) : std::nullopt;
-    if (!records) {
+    const CharRecords records = lines ? DecodeWholeCharRecords(*lines) : CharRecords{};
+    if (records.size() < GlyphCount) {
         const std::string trouble = lines ? "is incomplete:" : "is missing or cannot be read:";
         application_.ShowMessage("The character file " + trouble + LineBreak + PathText(charFile_), NotReadTitle);
-        return;
+        if (Visible()) return;
     }
-    for (int code = FirstGlyph; code <= LastGlyph; ++code) {
+    for (int code = FirstGlyph; code < FirstGlyph + std::ssize(records); ++code) {
         for (int field = 0; field < CharField::Count; ++field) {
-            G.SetText(RowOfCode(code), ColumnOfField(field), (*records)[code - FirstGlyph][field]);
+            G.SetText(RowOfCode(code), ColumnOfField(field), records[code - FirstGlyph][field]);
         }
     }
 }
