@@ -14,6 +14,7 @@ constexpr int HeadingHeight = 240;
 constexpr double GridFontSize = 9.6;
 
 constexpr const char* NotReadTitle = "Not loaded";
+constexpr const char* PartlyReadTitle = "Partly loaded";
 constexpr const char* NotSavedTitle = "Not saved";
 
 constexpr ControlId GridId{"G"};
@@ -80,9 +81,15 @@ void Dravix::Givit() {
     const std::optional<TextLines> lines = ReadLines(charFile_);
     const CharRecords records = lines ? DecodeWholeCharRecords(*lines) : CharRecords{};
     if (records.size() < GlyphCount) {
-        const std::string trouble = lines ? "is incomplete:" : "is missing or cannot be read:";
-        application_.ShowMessage("The character file " + trouble + LineBreak + PathText(charFile_), NotReadTitle);
-        if (Visible()) return;
+        const bool reloaded = Visible();
+        const bool shown = !reloaded && !records.empty();
+        const std::string trouble = !lines  ? "is missing or cannot be read:"
+                                    : shown ? "is incomplete. The characters that it describes whole are shown, and "
+                                              "the others are empty:"
+                                            : "is incomplete:";
+        application_.ShowMessage("The character file " + trouble + LineBreak + PathText(charFile_),
+                                 shown ? PartlyReadTitle : NotReadTitle);
+        if (reloaded) return;
     }
     for (int code = FirstGlyph; code < FirstGlyph + std::ssize(records); ++code) {
         for (int field = 0; field < CharField::Count; ++field) {

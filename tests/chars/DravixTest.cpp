@@ -152,15 +152,15 @@ TEST_F(DravixTest, AShortFileShowsTheRecordsThatItHoldsWholeAndCannotBeSavedAsIt
     const auto before = ReadFile(file_);
     ASSERT_TRUE(dravix_.Form_Load());
     ASSERT_EQ(desktop_.Messages.size(), 1U);
-    EXPECT_THAT(desktop_.Messages[0].Text, HasSubstr("incomplete"));
+    EXPECT_THAT(desktop_.Messages[0].Text, HasSubstr("incomplete. The characters that it describes whole are shown"));
 
     constexpr int lastWhole = FirstGlyph + 82;
-    for (const auto& [code, field, text] : std::initializer_list<std::tuple<int, int, std::string>>{
-             {FirstGlyph, CharField::Name, "n32"},
-             {lastWhole, CharField::Name, "n114"},
-             {lastWhole, CharField::Ea, "-1"},
-             {lastWhole + 1, CharField::Name, ""},
-             {LastGlyph, CharField::Mnemonic, ""}}) {
+    for (const auto& [code, field, text] :
+         std::initializer_list<std::tuple<int, int, std::string>>{{FirstGlyph, CharField::Name, "n32"},
+                                                                  {lastWhole, CharField::Name, "n114"},
+                                                                  {lastWhole, CharField::Ea, "-1"},
+                                                                  {lastWhole + 1, CharField::Name, ""},
+                                                                  {LastGlyph, CharField::Mnemonic, ""}}) {
         EXPECT_EQ(dravix_.G.Text(RowOfCode(code), ColumnOfField(field)), text) << code;
     }
     Ctrl(Key::S);
