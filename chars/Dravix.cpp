@@ -1,5 +1,7 @@
 #include "chars/Dravix.h"
 
+#include <cstdlib>
+
 #include "chars/CharTable.h"
 #include "common/Folders.h"
 #include "platform/Files.h"
@@ -12,6 +14,7 @@ constexpr int HeadingHeight = 240;
 constexpr double GridFontSize = 9.6;
 
 constexpr const char* NotReadTitle = "Not loaded";
+constexpr const char* PartlyReadTitle = "Partly loaded";
 constexpr const char* NotSavedTitle = "Not saved";
 
 constexpr ControlId GridId{"G"};
@@ -72,18 +75,25 @@ void Dravix::R1024() {
     }
 }
 
-// A file that cannot be read whole leaves the grid as it is.
+// A file that cannot be read whole is reported. Read again, it leaves the grid and the edits in it as they are; at the
+// start, when the grid holds nothing yet, it shows the records that it holds whole, and the rest stay empty.
 void Dravix::Givit() {
     const std::optional<TextLines> lines = ReadLines(charFile_);
-    const std::optional<CharRecords> records = lines ? DecodeCharFile(*lines) : std::nullopt;
-    if (!records) {
-        const std::string trouble = lines ? "is incomplete:" : "is missing or cannot be read:";
-        application_.ShowMessage("The character file " + trouble + LineBreak + PathText(charFile_), NotReadTitle);
-        return;
+    const CharRecords records = lines ? DecodeWholeCharRecords(*lines) : CharRecords{};
+    if (records.size() < GlyphCount) {
+        const bool reloaded = Visible();
+        const bool shown = !reloaded && !records.empty();
+        const std::string trouble = !lines  ? "is missing or cannot be read:"
+                                    : shown ? "is incomplete. The characters that it describes whole are shown, and "
+                                              "the others are empty:"
+                                            : "is incomplete:";
+        application_.ShowMessage("The character file " + trouble + LineBreak + PathText(charFile_),
+                                 shown ? PartlyReadTitle : NotReadTitle);
+        if (reloaded) return;
     }
-    for (int code = FirstGlyph; code <= LastGlyph; ++code) {
+    for (int code = FirstGlyph; code < FirstGlyph + std::ssize(records); ++code) {
         for (int field = 0; field < CharField::Count; ++field) {
-            G.SetText(RowOfCode(code), ColumnOfField(field), (*records)[code - FirstGlyph][field]);
+            G.SetText(RowOfCode(code), ColumnOfField(field), records[code - FirstGlyph][field]);
         }
     }
 }
@@ -152,6 +162,11 @@ void Dravix::SetCellText(const std::string& text) {
 void Dravix::ReplaceCellText(const std::string& text) {
     undoText_ = CellText();
     SetCellText(text);
+}
+
+int RunCharacterTable(Application& application) {
+    Dravix dravix(application);
+    return dravix.Form_Load() ? application.Run() : EXIT_FAILURE;
 }
 
 }  // namespace zentrova

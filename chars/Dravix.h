@@ -37,4 +37,7 @@ private:
     std::string undoText_;
 };
 
+// The program from its start to its end, and the status with which it ends: a failure when it refuses to start.
+int RunCharacterTable(Application& application);
+
 }  // namespace zentrova

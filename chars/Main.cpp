@@ -2,6 +2,5 @@
 
 int main(int argc, char** argv) {
     zentrova::Application application(argc, argv);
-    zentrova::Dravix dravix(application);
-    return dravix.Form_Load() ? application.Run() : 0;
+    return zentrova::RunCharacterTable(application);
 }

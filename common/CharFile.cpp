@@ -5,8 +5,13 @@
 namespace zentrova {
 
 std::optional<CharRecords> DecodeCharFile(const TextLines& lines) {
-    if (lines.size() < GlyphCount * CharField::Count) return std::nullopt;
-    CharRecords records(GlyphCount);
+    CharRecords records = DecodeWholeCharRecords(lines);
+    if (records.size() < GlyphCount) return std::nullopt;
+    return records;
+}
+
+CharRecords DecodeWholeCharRecords(const TextLines& lines) {
+    CharRecords records(std::min<std::size_t>(lines.size() / CharField::Count, GlyphCount));
     auto line = lines.begin();
     for (CharRecord& record : records) {
         for (std::string& field : record) field = Trim(*line++);

@@ -33,6 +33,8 @@ using CharRecords = std::vector<CharRecord>;
 
 // Nothing when lines are missing.
 std::optional<CharRecords> DecodeCharFile(const TextLines& lines);
+// Those that the lines hold whole, in order: all of them when none is missing.
+CharRecords DecodeWholeCharRecords(const TextLines& lines);
 Bytes EncodeCharFile(const CharRecords& records);
 
 // Whether the number in a field is one that the main program can hold. The text fields always fit.

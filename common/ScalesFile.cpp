@@ -34,7 +34,7 @@ std::string NumberPrefix(int scale) {
 ScaleTable DecodeScales(const Bytes& content) {
     RecordReader reader(content, RecordLength);
     ScaleTable table;
-    for (int count = ReadCount(reader); count > 0; --count) {
+    for (int count = std::min(ReadCount(reader), MaxScales); count > 0; --count) {
         table.ScaleNames.push_back(reader.Next().FixedText(RecordLength));
         ScaleRecord& scale = table.Scales.emplace_back();
         reader.Next();
@@ -50,11 +50,17 @@ bool ScalesAreWhole(const Bytes& content) {
     return content.empty() || reader.RecordCount() >= 2 + 2 * ReadCount(reader);
 }
 
+bool AnnouncesTooManyScales(const Bytes& content) {
+    RecordReader reader(content, RecordLength);
+    return ReadCount(reader) > MaxScales;
+}
+
 Bytes EncodeScales(const ScaleTable& table, const std::string& header) {
+    const int count = std::min(table.ScaleCount(), MaxScales);
     RecordWriter writer(RecordLength);
     writer.Next().FixedText(header, RecordLength);
-    writer.Next().Byte(table.ScaleCount());
-    for (int scale = 1; scale <= table.ScaleCount(); ++scale) {
+    writer.Next().Byte(count);
+    for (int scale = 1; scale <= count; ++scale) {
         writer.Next().FixedText(table.ScaleNames[scale], RecordLength).Next();
         for (const auto field : Fields) {
             for (const std::uint8_t byte : table.Scales[scale].*field) writer.Byte(byte);

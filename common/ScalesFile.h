@@ -11,6 +11,7 @@
 namespace zentrova {
 
 constexpr const char* ScalesFileName = "Klim.par";
+constexpr int MaxScales = 33;
 
 // One scale. Entries 1..22 of each array belong to the degrees, and entry 0 holds a setting of the whole scale.
 struct ScaleRecord {
@@ -46,10 +47,13 @@ struct ScaleTable {
 // A scale's name opens with its number, in a field of four characters.
 std::string NumberPrefix(int scale);
 
-// A short file reads as zeros past its end.
+// A short file reads as zeros past its end. No more than MaxScales are read, however many the file announces.
 ScaleTable DecodeScales(const Bytes& content);
 // Whether the file holds all the scales that it announces. An empty file announces none.
 bool ScalesAreWhole(const Bytes& content);
+// Whether it announces more than there can be, as only a damaged file does.
+bool AnnouncesTooManyScales(const Bytes& content);
+// Writes no more than MaxScales.
 Bytes EncodeScales(const ScaleTable& table, const std::string& header);
 
 }  // namespace zentrova

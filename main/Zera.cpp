@@ -39,6 +39,7 @@ void ZERA::Start(const Path& document) {
     Form.Show();
     Core.Ui.A4.SetFocus();
     Commands.ListDocuments();
+    Core.Store.ReportDamaged();
     if (!sound) Core.Messages.ReportFile(FormText::DamagedDocument, first);
 }
 

@@ -27,6 +27,7 @@ enum class FormText {
     ScalesNotSaved,
     MidiNotWritten,
     CannotStart,
+    ScalesDamaged,
 };
 
 struct LanguageTexts {

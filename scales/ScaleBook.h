@@ -6,7 +6,6 @@
 
 namespace zentrova::scales {
 
-constexpr int MaxScales = 33;
 // The degrees that the user can make a base; a stored base may be one lower.
 constexpr int LowestBase = 4;
 constexpr int HighestBase = 18;

@@ -34,7 +34,11 @@ void ScaleList::Load_Scales() {
         if (!FileExists(file_)) std::ignore = ReplaceFile(file_, {});
         return;
     }
-    if (!ScalesAreWhole(*content)) context_.Report(FormText::ScalesIncomplete, file_);
+    if (AnnouncesTooManyScales(*content)) {
+        context_.Report(FormText::ScalesDamaged, file_);
+    } else if (!ScalesAreWhole(*content)) {
+        context_.Report(FormText::ScalesIncomplete, file_);
+    }
     book_ = {DecodeScales(*content)};
     for (int scale = 1; scale <= book_.ScaleCount(); ++scale) list_.AddItem(book_.Name(scale));
 }

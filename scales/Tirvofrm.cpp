@@ -1,5 +1,8 @@
 #include "scales/Tirvofrm.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "common/Settings.h"
 #include "platform/Files.h"
 #include "scales/Staff.h"
@@ -89,6 +92,14 @@ void Tirvofrm::ShowStaff(bool shown) {
 void Tirvofrm::End() {
     controls_.MMC.Close();
     context_.App.Quit();
+}
+
+int RunScalesProgram(Application& application) {
+    Tirvofrm window(application);
+    if (std::ranges::count(application.Arguments(), "--export-control-texts") > 0) {
+        return window.WriteControlTexts() ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    return window.Form_Load() ? application.Run() : EXIT_FAILURE;
 }
 
 }  // namespace zentrova::scales

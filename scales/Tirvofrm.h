@@ -41,4 +41,7 @@ private:
     GenusPanel genus_{controls_, book_, intervals_};
 };
 
+// The program from its start to its end, and the status with which it ends: a failure when it refuses to start.
+int RunScalesProgram(Application& application);
+
 }  // namespace zentrova::scales

@@ -1,5 +1,7 @@
 #include "core/ParameterStore.h"
 
+#include <utility>
+
 #include "core/DocumentFile.h"
 #include "core/ParameterFiles.h"
 #include "platform/Files.h"
@@ -28,10 +30,16 @@ ParameterStore::ParameterStore(const Folders& folders, Parameters& parameters, M
 void ParameterStore::LoadAll() {
     parameters_.Chars = ReadCharTable(folders_.LibDir / CharFileName);
     parameters_.PaletteGlyphs = ReadPaletteGlyphs(folders_.LibDir / PaletteFileName);
-    parameters_.Scales = DecodeScales(ReadRecords(ScalesFileName));
+    const Bytes scales = ReadRecords(ScalesFileName);
+    if (AnnouncesTooManyScales(scales)) damaged_.push_back(folders_.LibDir / ScalesFileName);
+    parameters_.Scales = DecodeScales(scales);
     LoadModes();
     FileOp(OpLoadVariants);
     FileOp(OpLoadPrefs);
+}
+
+void ParameterStore::ReportDamaged() {
+    for (const Path& file : std::exchange(damaged_, {})) messages_.ReportFile(FormText::DamagedParameters, file);
 }
 
 bool ParameterStore::FileOp(FileOperation operation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <vector>
 
 #include "common/Folders.h"
 #include "core/MessageBox.h"
@@ -30,6 +31,8 @@ public:
 
     // Throws a StartupFault without the character file or the palette file. Any other that is missing is made, empty.
     void LoadAll();
+    // Names the files that the start read although they are damaged, once the window shows.
+    void ReportDamaged();
 
     bool FileOp(FileOperation operation);
 
@@ -54,6 +57,7 @@ private:
     const Folders& folders_;
     Parameters& parameters_;
     MessageBox& messages_;
+    std::vector<Path> damaged_;
 };
 
 }  // namespace zentrova

@@ -144,10 +144,50 @@ TEST_F(DravixTest, FileTroubleIsReportedAndCostsNoEdit) {
     EXPECT_FALSE(application_.IsQuitting());
 }
 
+// The first 1000 lines: 83 records and a third of the next.
+TEST_F(DravixTest, AShortFileShowsTheRecordsThatItHoldsWholeAndCannotBeSavedAsItIs) {
+    TextLines lines = SplitLines(EncodeCharFile(SampleRecords()));
+    lines.resize(1000);
+    ASSERT_TRUE(ReplaceFile(file_, JoinLines(lines)));
+    const auto before = ReadFile(file_);
+    ASSERT_TRUE(dravix_.Form_Load());
+    ASSERT_EQ(desktop_.Messages.size(), 1U);
+    EXPECT_THAT(desktop_.Messages[0].Text, HasSubstr("incomplete. The characters that it describes whole are shown"));
+
+    constexpr int lastWhole = FirstGlyph + 82;
+    for (const auto& [code, field, text] :
+         std::initializer_list<std::tuple<int, int, std::string>>{{FirstGlyph, CharField::Name, "n32"},
+                                                                  {lastWhole, CharField::Name, "n114"},
+                                                                  {lastWhole, CharField::Ea, "-1"},
+                                                                  {lastWhole + 1, CharField::Name, ""},
+                                                                  {LastGlyph, CharField::Mnemonic, ""}}) {
+        EXPECT_EQ(dravix_.G.Text(RowOfCode(code), ColumnOfField(field)), text) << code;
+    }
+    Ctrl(Key::S);
+    EXPECT_THAT(desktop_.Messages.back().Text, HasSubstr("character 115"));
+    EXPECT_EQ(ReadFile(file_), before);
+}
+
 TEST_F(DravixTest, ANarrowScreenShowsNothing) {
     desktop_.ScreenWidth = 10000;
     EXPECT_FALSE(dravix_.Form_Load());
     EXPECT_FALSE(dravix_.Visible());
+}
+
+TEST_F(DravixTest, ARefusalToStartEndsTheProgramWithAFailure) {
+    std::filesystem::rename(folder_ / "Lib/Fonts/Kelvora.ttf", folder_ / "Kelvora.ttf");
+    EXPECT_EQ(RunCharacterTable(application_), EXIT_FAILURE);
+    std::filesystem::rename(folder_ / "Kelvora.ttf", folder_ / "Lib/Fonts/Kelvora.ttf");
+    desktop_.ScreenWidth = 10000;
+    EXPECT_EQ(RunCharacterTable(application_), EXIT_FAILURE);
+
+    // Without its file it starts, empty, and a close is a normal end.
+    desktop_.ScreenWidth = DesignScreenWidth;
+    std::filesystem::remove(file_);
+    desktop_.Messages.clear();
+    driver_.WhileWaiting([this] { driver_.RequestClose(); });
+    EXPECT_EQ(RunCharacterTable(application_), EXIT_SUCCESS);
+    EXPECT_THAT(desktop_.Messages.front().Text, HasSubstr("The character file is missing"));
 }
 
 TEST_F(DravixTest, WithoutTheNeumeFontItNamesTheFileAndShowsNothing) {

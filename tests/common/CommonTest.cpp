@@ -105,6 +105,20 @@ TEST(ScalesFile, StoresPitchesAsNotesAndOffsetsInRecordsOf92Bytes) {
     EXPECT_FALSE(ScalesAreWhole(Bytes(file.begin(), file.end() - 1)));
 }
 
+TEST(ScalesFile, HoldsNoMoreThan33ScalesWhateverItsCountSays) {
+    ScaleTable table;
+    table.Scales.resize(MaxScales + 8);
+    table.ScaleNames.resize(MaxScales + 8);
+    Bytes file = EncodeScales(table, "header");
+    EXPECT_EQ(file.size(), (2 + 2 * MaxScales) * 92U);
+    EXPECT_EQ(file[92], MaxScales);
+    EXPECT_FALSE(AnnouncesTooManyScales(file));
+
+    file[92] = 200;
+    EXPECT_TRUE(AnnouncesTooManyScales(file));
+    EXPECT_EQ(DecodeScales(file).ScaleCount(), MaxScales);
+}
+
 TEST(CharFile, IsTwelveTrimmedLinesACharacter) {
     CharRecords records(GlyphCount);
     records[1][CharField::Name] = " a, \"b\" ";

@@ -74,6 +74,7 @@ private:
         const ScaleBook& book = Book();
         ASSERT_FALSE(App.IsQuitting());
         ASSERT_EQ(book.Scales.front(), ScaleRecord{});
+        ASSERT_LE(book.ScaleCount(), MaxScales);
         ASSERT_EQ(Ui().Lista(List::Scales).ListCount(), book.ScaleCount());
         ASSERT_NE(Ui().Penta.Visible(), Ui().SPanel(Panel::Entry).Visible());
         ASSERT_EQ(Ui().Kpb(Command::Unlock).Visible(), book.Locked());

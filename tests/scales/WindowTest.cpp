@@ -224,6 +224,44 @@ TEST_F(Scales, AMissingOrShortScalesFileIsReportedAndTheProgramStarts) {
     EXPECT_EQ(Saved().Scales.at(1).Pitch(8), 288);
 }
 
+TEST_F(Scales, AFileThatAnnouncesMoreScalesThanThereCanBeIsReportedAsDamagedAndKeptTo33) {
+    constexpr std::size_t countByte = 92;
+    const Bytes factory = ReadFile(ScalesPath).value();
+    for (const int count : {MaxScales + 1, 200, 255}) {
+        SCOPED_TRACE(count);
+        Bytes content = factory;
+        content[countByte] = static_cast<std::uint8_t>(count);
+        ASSERT_TRUE(ReplaceFile(ScalesPath, content));
+        ASSERT_TRUE(Start());
+        EXPECT_THAT(Reports(), ElementsAre(AllOf(HasSubstr("κατεστραμμένο"), HasSubstr("33"))));
+        EXPECT_EQ(Book().ScaleCount(), MaxScales);
+        EXPECT_EQ(Ui().Lista(List::Scales).ListCount(), MaxScales);
+        EXPECT_EQ(Book().Scales[HardChromatic], DecodeScales(factory).Scales[HardChromatic]);
+
+        AddScale();
+        EXPECT_EQ(Book().ScaleCount(), MaxScales);
+        Press(Command::Save);
+        const Bytes saved = ReadFile(ScalesPath).value();
+        EXPECT_EQ(saved.at(countByte), MaxScales);
+        EXPECT_EQ(saved.size(), (2 + 2 * MaxScales) * 92U);
+    }
+}
+
+TEST_F(Scales, ARefusalToStartEndsTheProgramWithAFailure) {
+    const Path fonts = Folder / "Lib/Fonts";
+    for (const char* name : {"NOTES.ttf", "Ostrani.ttf"}) {
+        std::filesystem::rename(fonts / name, Folder / name);
+        EXPECT_EQ(RunScalesProgram(App), EXIT_FAILURE) << name;
+        std::filesystem::rename(Folder / name, fonts / name);
+    }
+    User.Desktop().ScreenWidth = 9600;
+    EXPECT_EQ(RunScalesProgram(App), EXIT_FAILURE);
+
+    User.Desktop().ScreenWidth = DesignScreenWidth;
+    User.WhileWaiting([this] { User.RequestClose(); });
+    EXPECT_EQ(RunScalesProgram(App), EXIT_SUCCESS);
+}
+
 TEST_F(Scales, WithoutTheStaffOrTheMartyriaFontItNamesTheFileAndDoesNotStart) {
     Reports();
     const Path fonts = Folder / "Lib/Fonts";

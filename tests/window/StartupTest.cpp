@@ -130,6 +130,20 @@ TEST_F(Startup, AQuestionThatAnotherOvertakesIsNotAnsweredYes) {
     EXPECT_TRUE(User.IsReachable(Ui().A4));
 }
 
+TEST_F(Startup, AScalesFileThatAnnouncesMoreScalesThanThereCanBeIsNamedAsDamagedAndReadTo33) {
+    const Path scales = Folder / "Lib/Klim.par";
+    Bytes content = ReadFile(scales).value();
+    content.at(92) = 200;
+    ASSERT_TRUE(ReplaceFile(scales, content));
+    Start();
+    ASSERT_EQ(Messages.size(), 1U);
+    EXPECT_THAT(Messages[0].Text, HasSubstr(PathText(scales)));
+    EXPECT_THAT(Utf8(Messages[0].Text), HasSubstr("κατεστραμμένο"));
+    EXPECT_EQ(Zera().Core.Params.Scales.ScaleCount(), MaxScales);
+    EXPECT_EQ(Ui().List(Choice::Scales).ListCount(), MaxScales);
+    EXPECT_TRUE(User.IsReachable(Ui().A4));
+}
+
 TEST_F(Startup, EndsWithAFailureThatNamesTheFileItCannotDoWithout) {
     for (const char* name : {"Lib/Ref.Par", "Lib/Chars.par", "Lib/Greek/VosB.DAT", "Lib/Greek/VosF.DAT"}) {
         std::filesystem::resize_file(Folder / name, Path(name).stem() == "Ref" ? 0 : 200);
