@@ -1,3 +1,4 @@
+#include "commands/ToolList.h"
 #include "platform/Files.h"
 #include "playback/Listener.h"
 #include "playback/Performance.h"
@@ -137,6 +138,68 @@ TEST_F(Playing, NoFurtherMartyriaIsReportedOnceTheCheckIsTurnedOffOrTheScoreChan
         Meanwhile = act;
         Listen();
         EXPECT_EQ(Messages.size(), 6U) << name;
+        EXPECT_TRUE(WindowIsBack()) << name;
+    }
+}
+
+// The window goes on working while a report of the listen waits: whatever is done there, what plays is the score that
+// the listen was asked for, once, or nothing.
+TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
+    const auto openAnother = [&] {
+        User.Click(Ui().Pb(Command::Open));
+        if (!IsShown(Panel::Chooser)) return;
+        const ListBox& names = Ui().List(Choice::FileNames);
+        User.ClickItem(names, names.Item(0) == "Test.VOS" ? 1 : 0);
+        Click(Action::OpenChosen);
+    };
+    const auto endOnTheSide = [&] {
+        const PanelBox& panel = Ui().SPanel(Panel::Playback);
+        User.MoveTo(panel, {60, 150});
+        User.Press();
+        User.MoveTo(panel, {60, 150 + 96 - panel.Top()});
+        User.Release();
+        Click(Command::EndPlayback);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        bool Plays;
+    };
+    const std::vector<Case> cases{
+        {"the toolbar's open", openAnother, true},
+        {"the red arrow again", [&] { Click(Command::Listen); }, true},
+        {"a tool that edits",
+         [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false},
+        {"another document", [&] { Work().Open(Samples().front()); }, false},
+        {"the panel's end, the panel dragged from under the box", endOnTheSide, false},
+    };
+    std::function<void()> meanwhile;
+    int boxes = 0, overMusic = 0;
+    User.WhileWaiting([&] {
+        if (meanwhile) return std::exchange(meanwhile, {})();
+        ++boxes;
+        overMusic += Ui().MCI.IsPlaying();
+        const Button& ok = Ui().Scom(Action::MiddleAnswer);
+        User.Click(ok.Visible() ? ok : Ui().Scom(Action::LeftAnswer));
+    });
+    const Path heard = Folder / "Lib/Last.mid";
+    for (const auto& [name, act, plays] : cases) {
+        Write(Pa, 2, "is:κυ " + Times(5, "is 10/2"));
+        User.PressKey(Key::F3);
+        User.PressKey(Key::F4);
+        std::filesystem::remove(heard);
+        boxes = overMusic = 0;
+        meanwhile = act;
+        Click(Command::Listen);
+        if (plays) {
+            EXPECT_EQ(Work().DocPath().filename(), "Test.VOS") << name;
+            EXPECT_EQ(LastHeard().size(), 6U) << name;
+            EXPECT_EQ(boxes, 5) << name;
+            User.Advance(10000);
+        } else {
+            EXPECT_FALSE(FileExists(heard)) << name;
+        }
+        EXPECT_EQ(overMusic, 0) << name;
         EXPECT_TRUE(WindowIsBack()) << name;
     }
 }
