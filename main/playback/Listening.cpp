@@ -44,7 +44,11 @@ void Listening::Listen() {
     PanelBox& toolbar = ui_.SPanel(Panel::Toolbar);
     toolbar.Disable();
     const long long revision = work_.Revision();
-    const bool silent = interpreter_.Make_SEG().Seg.empty();
+    bool silent = false;
+    {
+        const MessageBox::KeepingInSight martyriae(messages_, ui_.SFrame(Frame::Martyriae));
+        silent = interpreter_.Make_SEG().Seg.empty();
+    }
     // Meanwhile the user may have ended the listen, or changed the score, which is then not the one asked for.
     const bool asked = work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible();
     if (!asked || silent || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();

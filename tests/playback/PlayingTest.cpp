@@ -204,6 +204,43 @@ TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
     }
 }
 
+// However many reports there are, the choice not to check the martyriae stays in sight and within reach while they
+// wait, wherever the panel stands.
+TEST_F(Playing, TheChoiceNotToCheckIsInReachWhileAListensReportsWait) {
+    const auto placeOnForm = [](const Control& control) {
+        Rect place = control.Bounds();
+        for (const Control* part = control.Container(); part->Container(); part = part->Container()) {
+            place.Left += part->Left();
+            place.Top += part->Top();
+        }
+        return place;
+    };
+    bool listening = false;
+    int reports = 0;
+    User.WhileWaiting([&] {
+        const Rect box = Ui().SPanel(Panel::Message).Bounds();
+        const Rect kept = placeOnForm(Ui().SFrame(Frame::Martyriae));
+        EXPECT_TRUE(!listening || box.Bottom() <= kept.Top || box.Top >= kept.Bottom()) << reports;
+        EXPECT_TRUE(InRange(box.Top, 0, DesignScreenHeight - box.Height)) << reports;
+        // If the box covered it, the click would land on the box.
+        const bool choose = listening && ++reports == 10;
+        User.Click(choose ? static_cast<const Control&>(Ui().Opt(Option::IgnoreMartyriae))
+                          : Ui().Scom(Action::MiddleAnswer));
+    });
+    // As designed, and with the option group across the screen's middle.
+    for (const int panelTop : {Ui().SPanel(Panel::Playback).Top(), 1548}) {
+        Open(Pa, 2, Times(30, "is 10/2"));
+        Ui().SPanel(Panel::Playback).SetTop(panelTop);
+        listening = true;
+        reports = 0;
+        Click(Command::Listen);
+        listening = false;
+        EXPECT_TRUE(Ui().Opt(Option::IgnoreMartyriae).Value()) << panelTop;
+        EXPECT_EQ(reports, 11) << panelTop;
+        EXPECT_EQ(LastHeard().size(), 30U) << panelTop;
+    }
+}
+
 TEST_F(Playing, AnotherFilePlaysOrIsReported) {
     Open(Pa, 2, "is");
     User.Desktop().FileAnswers = {Folder / "Lib/Instr.mid", Folder / "Lib/New.VOS"};
