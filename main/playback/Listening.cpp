@@ -38,20 +38,20 @@ void Listening::TogglePanel() {
     ModeRequested(ModePlayback);
 }
 
+// A score without notes is played all the same, and ends at once.
 void Listening::Listen() {
     player_.Stop();
     // No other command, and no second listen, while the reports wait.
     PanelBox& toolbar = ui_.SPanel(Panel::Toolbar);
     toolbar.Disable();
     const long long revision = work_.Revision();
-    bool silent = false;
     {
         const MessageBox::KeepingInSight martyriae(messages_, ui_.SFrame(Frame::Martyriae));
-        silent = interpreter_.Make_SEG().Seg.empty();
+        interpreter_.Make_SEG();
     }
     // Meanwhile the user may have ended the listen, or changed the score, which is then not the one asked for.
     const bool asked = work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible();
-    if (!asked || silent || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();
+    if (!asked || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();
     ui_.SPanel(Panel::Playback).Hide();
     ui_.SPanel(Panel::PlaySettings).Hide();
     ui_.Labl(Readout::MidiFile)

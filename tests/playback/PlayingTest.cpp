@@ -241,6 +241,27 @@ TEST_F(Playing, TheChoiceNotToCheckIsInReachWhileAListensReportsWait) {
     }
 }
 
+// The file of a performance without entries holds its tracks' openings only; it plays, and ends at once.
+TEST_F(Playing, AScoreWithoutNotesIsWrittenAndPlayedAndTheWindowComesBack) {
+    const std::vector<std::tuple<const char*, int, std::size_t>> scores{
+        {"its initial sign alone", 2, 0},
+        {"an initial sign of no scale", 0, 2},
+    };
+    const Path heard = Folder / "Lib/Last.mid";
+    for (const auto& [name, scale, reports] : scores) {
+        Messages.clear();
+        Open(Pa, scale, scale == 0 ? "is" : "");
+        std::filesystem::remove(heard);
+        Click(Command::Listen);
+        ASSERT_TRUE(FileExists(heard)) << name;
+        EXPECT_TRUE(LastHeard().empty() && LastHeard(IsonTrack).empty()) << name;
+        EXPECT_EQ(Messages.size(), reports) << name;
+        User.Advance(100);
+        EXPECT_TRUE(WindowIsBack()) << name;
+        EXPECT_TRUE(IsShown(Panel::Playback)) << name;
+    }
+}
+
 TEST_F(Playing, AnotherFilePlaysOrIsReported) {
     Open(Pa, 2, "is");
     User.Desktop().FileAnswers = {Folder / "Lib/Instr.mid", Folder / "Lib/New.VOS"};
@@ -265,6 +286,7 @@ TEST_F(Playing, ProblemsAreReportedWithTheirPlaceAndLeaveTheWindowUsable) {
     Open(Pa, 0, "is");
     User.Click(Ui().Pb(Command::Listen));
     EXPECT_EQ(Messages.size(), 5U);
+    User.Advance(100);
     EXPECT_TRUE(WindowIsBack());
 }
 
