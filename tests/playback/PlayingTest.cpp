@@ -252,8 +252,11 @@ TEST_F(Playing, AScoreWithoutNotesIsWrittenAndPlayedAndTheWindowComesBack) {
         Messages.clear();
         Open(Pa, scale, scale == 0 ? "is" : "");
         std::filesystem::remove(heard);
+        const TextLabel& pointer = Ui().Pointer(Marker::Cursor);
+        const auto pointed = std::tuple(pointer.Position(), pointer.Caption());
         Click(Command::Listen);
         ASSERT_TRUE(FileExists(heard)) << name;
+        EXPECT_EQ(std::tuple(pointer.Position(), pointer.Caption()), pointed) << name;
         EXPECT_TRUE(LastHeard().empty() && LastHeard(IsonTrack).empty()) << name;
         EXPECT_EQ(Messages.size(), reports) << name;
         User.Advance(100);
