@@ -33,8 +33,19 @@ constexpr std::array<Offer, 13> Offers{{
 
 constexpr int ButtonsBelowText = 540;
 constexpr int PanelAroundText = 1080;
-constexpr int RoomForText = DesignScreenHeight - PanelAroundText;
 constexpr int ScrollBarGap = 36;
+
+// Where the control stands on the window, or nothing while it is out of sight.
+std::optional<Rect> PlaceOnForm(const Control& control) {
+    Rect place = control.Bounds();
+    for (const Control* part = &control; part->Container(); part = part->Container()) {
+        if (!part->Visible()) return std::nullopt;
+        if (part == &control) continue;
+        place.Left += part->Left();
+        place.Top += part->Top();
+    }
+    return place;
+}
 
 }  // namespace
 
@@ -96,20 +107,34 @@ void MessageBox::ShowButtons(MsgStyle style) {
     }
 }
 
-// However long the text, the buttons stay on the screen: a text that the screen has no room for scrolls, its end in
-// view, where the latest news stands. Gives the height that the text takes.
-int MessageBox::FitText() {
+// The whole screen, or the side of the control to be kept in sight that holds the screen's middle, else its taller side.
+MessageBox::Band MessageBox::Room() const {
+    const Band screen{0, DesignScreenHeight};
+    const std::optional<Rect> kept = inSight_ ? PlaceOnForm(*inSight_) : std::nullopt;
+    const int width = ui_.SPanel(Panel::Message).Width();
+    const int left = (DesignScreenWidth - width) / 2;
+    if (!kept || kept->Right() <= left || kept->Left >= left + width) return screen;
+    const Band above{0, std::max(kept->Top, 0)}, below{std::min(kept->Bottom(), DesignScreenHeight), screen.Bottom};
+    const int middle = DesignScreenHeight / 2;
+    if (above.Bottom >= middle) return above;
+    if (below.Top <= middle) return below;
+    return above.Bottom - above.Top >= below.Bottom - below.Top ? above : below;
+}
+
+// However long the text, the buttons stay in the room given: a text that has no room scrolls, its end in view, where
+// the latest news stands. Gives the height that the text takes.
+int MessageBox::FitText(int room) {
     TextLabel& label = ui_.Labl(Readout::Message);
     ScrollBar& scroller = ui_.Vpot(Scroller::Message);
     label.SetWidth(textWidth_);
     label.ScrollText(std::nullopt);
-    scroller.SetVisible(label.Height() > RoomForText);
+    scroller.SetVisible(label.Height() > room);
     if (!scroller.Visible()) return label.Height();
 
     // By whole lines.
     label.SetWidth(scroller.Left() - ScrollBarGap - label.Left());
     const int line = TextHeight(label.TextStyle());
-    const int shown = RoomForText / line;
+    const int shown = std::max(room / line, 1);
     const int hidden = label.Height() / line - shown;
     label.ScrollText(hidden * line);
     label.SetHeight(shown * line);
@@ -120,11 +145,15 @@ int MessageBox::FitText() {
     return shown * line;
 }
 
+// Centred, as far as the room allows.
 void MessageBox::FitAndShow() {
-    const int textHeight = FitText();
+    const Band room = Room();
+    const int textHeight = FitText(room.Bottom - room.Top - PanelAroundText);
     PanelBox& panel = ui_.SPanel(Panel::Message);
     panel.SetHeight(textHeight + PanelAroundText);
-    panel.Move({(DesignScreenWidth - panel.Width()) / 2, (DesignScreenHeight - panel.Height()) / 2});
+    const int centred = (DesignScreenHeight - panel.Height()) / 2;
+    panel.Move({(DesignScreenWidth - panel.Width()) / 2,
+                std::clamp(centred, room.Top, std::max(room.Top, room.Bottom - panel.Height()))});
     panel.BringToFront();
     panel.Show();
     // The focus ends on the last button shown, which is the answer that does no harm.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "common/SoundEffects.h"
 #include "core/Controls.h"
@@ -34,9 +35,31 @@ public:
     bool Ask(const MessageText& message);
     void ReportFile(int formText, const Path& file);
 
+    // Boxes shown while it lives leave the control uncovered, so that it can be worked while they wait: a text that
+    // would reach it is shown in a shorter box, which scrolls.
+    class KeepingInSight {
+    public:
+        KeepingInSight(MessageBox& box, const Control& control)
+            : box_(box), before_(std::exchange(box.inSight_, &control)) {}
+        KeepingInSight(const KeepingInSight&) = delete;
+        KeepingInSight& operator=(const KeepingInSight&) = delete;
+        ~KeepingInSight() { box_.inSight_ = before_; }
+
+    private:
+        MessageBox& box_;
+        const Control* before_;
+    };
+
 private:
+    // The rows of the screen that a box may take.
+    struct Band {
+        int Top;
+        int Bottom;
+    };
+
     void ShowButtons(MsgStyle style);
-    int FitText();
+    Band Room() const;
+    int FitText(int room);
     void FitAndShow();
     void Answered(const Button& button);
 
@@ -45,6 +68,7 @@ private:
     const Texts& texts_;
     const SoundEffects& sounds_;
     const int textWidth_;
+    const Control* inSight_ = nullptr;
     bool waiting_ = false;
     int boxesShown_ = 0;
     Answer answer_ = Answer::AnsCancel;

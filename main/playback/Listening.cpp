@@ -8,6 +8,7 @@ namespace zentrova {
 Listening::Listening(Core& core, Interpreter& interpreter, Player& player, SoundPanel& sound)
     : application_(core.App),
       ui_(core.Ui),
+      work_(core.Work),
       document_(core.Work.Doc),
       parameters_(core.Params),
       texts_(core.Texts),
@@ -37,10 +38,20 @@ void Listening::TogglePanel() {
     ModeRequested(ModePlayback);
 }
 
+// A score without notes is played all the same, and ends at once.
 void Listening::Listen() {
     player_.Stop();
-    if (interpreter_.Make_SEG().Seg.empty() || !Play(ModePlayback, 0, std::nullopt)) return;
-    ui_.SPanel(Panel::Toolbar).Disable();
+    // No other command, and no second listen, while the reports wait.
+    PanelBox& toolbar = ui_.SPanel(Panel::Toolbar);
+    toolbar.Disable();
+    const long long revision = work_.Revision();
+    {
+        const MessageBox::KeepingInSight martyriae(messages_, ui_.SFrame(Frame::Martyriae));
+        interpreter_.Make_SEG();
+    }
+    // Meanwhile the user may have ended the listen, or changed the score, which is then not the one asked for.
+    const bool asked = work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible();
+    if (!asked || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();
     ui_.SPanel(Panel::Playback).Hide();
     ui_.SPanel(Panel::PlaySettings).Hide();
     ui_.Labl(Readout::MidiFile)

@@ -25,6 +25,7 @@ private:
 
     Application& application_;
     Controls& ui_;
+    const OpenDocument& work_;
     const Document& document_;
     const Parameters& parameters_;
     const Texts& texts_;

@@ -41,7 +41,8 @@ bool Player::StartPlay(int tempoUnit, int firstEntry, std::optional<int> lastEnt
     sounds_.Listening = true;
 
     for (const Marker marker : {Marker::Held, Marker::NextRow, Marker::Companion}) ui_.Pointer(marker).Hide();
-    PointAt(performance.Entry(firstEntry).Cell, StartColor);
+    // Without a note there is nothing to point at.
+    if (performance.EntryCount() > 0) PointAt(performance.Entry(firstEntry).Cell, StartColor);
     ui_.MCI.SetUpdateInterval(StatusInterval);
     ui_.MCI.Play(true, Milliseconds(performance.Entry(firstEntry).StartTime()),
                  lastEntry ? std::optional(Milliseconds(performance.Entry(*lastEntry).EndTime)) : std::nullopt);

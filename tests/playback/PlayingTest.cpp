@@ -1,3 +1,4 @@
+#include "commands/ToolList.h"
 #include "platform/Files.h"
 #include "playback/Listener.h"
 #include "playback/Performance.h"
@@ -141,6 +142,129 @@ TEST_F(Playing, NoFurtherMartyriaIsReportedOnceTheCheckIsTurnedOffOrTheScoreChan
     }
 }
 
+// The window goes on working while a report of the listen waits: whatever is done there, what plays is the score that
+// the listen was asked for, once, or nothing.
+TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
+    const auto openAnother = [&] {
+        User.Click(Ui().Pb(Command::Open));
+        if (!IsShown(Panel::Chooser)) return;
+        const ListBox& names = Ui().List(Choice::FileNames);
+        User.ClickItem(names, names.Item(0) == "Test.VOS" ? 1 : 0);
+        Click(Action::OpenChosen);
+    };
+    const auto endOnTheSide = [&] {
+        const PanelBox& panel = Ui().SPanel(Panel::Playback);
+        User.MoveTo(panel, {60, 150});
+        User.Press();
+        User.MoveTo(panel, {60, 150 + 96 - panel.Top()});
+        User.Release();
+        Click(Command::EndPlayback);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        bool Plays;
+    };
+    const std::vector<Case> cases{
+        {"the toolbar's open", openAnother, true},
+        {"the red arrow again", [&] { Click(Command::Listen); }, true},
+        {"a tool that edits",
+         [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false},
+        {"another document", [&] { Work().Open(Samples().front()); }, false},
+        {"the panel's end, the panel dragged from under the box", endOnTheSide, false},
+    };
+    std::function<void()> meanwhile;
+    int boxes = 0, overMusic = 0;
+    User.WhileWaiting([&] {
+        if (meanwhile) return std::exchange(meanwhile, {})();
+        ++boxes;
+        overMusic += Ui().MCI.IsPlaying();
+        const Button& ok = Ui().Scom(Action::MiddleAnswer);
+        User.Click(ok.Visible() ? ok : Ui().Scom(Action::LeftAnswer));
+    });
+    const Path heard = Folder / "Lib/Last.mid";
+    for (const auto& [name, act, plays] : cases) {
+        Write(Pa, 2, "is:κυ " + Times(5, "is 10/2"));
+        User.PressKey(Key::F3);
+        User.PressKey(Key::F4);
+        std::filesystem::remove(heard);
+        boxes = overMusic = 0;
+        meanwhile = act;
+        Click(Command::Listen);
+        if (plays) {
+            EXPECT_EQ(Work().DocPath().filename(), "Test.VOS") << name;
+            EXPECT_EQ(LastHeard().size(), 6U) << name;
+            EXPECT_EQ(boxes, 5) << name;
+            User.Advance(10000);
+        } else {
+            EXPECT_FALSE(FileExists(heard)) << name;
+        }
+        EXPECT_EQ(overMusic, 0) << name;
+        EXPECT_TRUE(WindowIsBack()) << name;
+    }
+}
+
+// However many reports there are, the choice not to check the martyriae stays in sight and within reach while they
+// wait, wherever the panel stands.
+TEST_F(Playing, TheChoiceNotToCheckIsInReachWhileAListensReportsWait) {
+    const auto placeOnForm = [](const Control& control) {
+        Rect place = control.Bounds();
+        for (const Control* part = control.Container(); part->Container(); part = part->Container()) {
+            place.Left += part->Left();
+            place.Top += part->Top();
+        }
+        return place;
+    };
+    bool listening = false;
+    int reports = 0;
+    User.WhileWaiting([&] {
+        const Rect box = Ui().SPanel(Panel::Message).Bounds();
+        const Rect kept = placeOnForm(Ui().SFrame(Frame::Martyriae));
+        EXPECT_TRUE(!listening || box.Bottom() <= kept.Top || box.Top >= kept.Bottom()) << reports;
+        EXPECT_TRUE(InRange(box.Top, 0, DesignScreenHeight - box.Height)) << reports;
+        // If the box covered it, the click would land on the box.
+        const bool choose = listening && ++reports == 10;
+        User.Click(choose ? static_cast<const Control&>(Ui().Opt(Option::IgnoreMartyriae))
+                          : Ui().Scom(Action::MiddleAnswer));
+    });
+    // As designed, and with the option group across the screen's middle.
+    for (const int panelTop : {Ui().SPanel(Panel::Playback).Top(), 1548}) {
+        Open(Pa, 2, Times(30, "is 10/2"));
+        Ui().SPanel(Panel::Playback).SetTop(panelTop);
+        listening = true;
+        reports = 0;
+        Click(Command::Listen);
+        listening = false;
+        EXPECT_TRUE(Ui().Opt(Option::IgnoreMartyriae).Value()) << panelTop;
+        EXPECT_EQ(reports, 11) << panelTop;
+        EXPECT_EQ(LastHeard().size(), 30U) << panelTop;
+    }
+}
+
+// The file of a performance without entries holds its tracks' openings only; it plays, and ends at once.
+TEST_F(Playing, AScoreWithoutNotesIsWrittenAndPlayedAndTheWindowComesBack) {
+    const std::vector<std::tuple<const char*, int, std::size_t>> scores{
+        {"its initial sign alone", 2, 0},
+        {"an initial sign of no scale", 0, 2},
+    };
+    const Path heard = Folder / "Lib/Last.mid";
+    for (const auto& [name, scale, reports] : scores) {
+        Messages.clear();
+        Open(Pa, scale, scale == 0 ? "is" : "");
+        std::filesystem::remove(heard);
+        const TextLabel& pointer = Ui().Pointer(Marker::Cursor);
+        const auto pointed = std::tuple(pointer.Position(), pointer.Caption());
+        Click(Command::Listen);
+        ASSERT_TRUE(FileExists(heard)) << name;
+        EXPECT_EQ(std::tuple(pointer.Position(), pointer.Caption()), pointed) << name;
+        EXPECT_TRUE(LastHeard().empty() && LastHeard(IsonTrack).empty()) << name;
+        EXPECT_EQ(Messages.size(), reports) << name;
+        User.Advance(100);
+        EXPECT_TRUE(WindowIsBack()) << name;
+        EXPECT_TRUE(IsShown(Panel::Playback)) << name;
+    }
+}
+
 TEST_F(Playing, AnotherFilePlaysOrIsReported) {
     Open(Pa, 2, "is");
     User.Desktop().FileAnswers = {Folder / "Lib/Instr.mid", Folder / "Lib/New.VOS"};
@@ -165,6 +289,7 @@ TEST_F(Playing, ProblemsAreReportedWithTheirPlaceAndLeaveTheWindowUsable) {
     Open(Pa, 0, "is");
     User.Click(Ui().Pb(Command::Listen));
     EXPECT_EQ(Messages.size(), 5U);
+    User.Advance(100);
     EXPECT_TRUE(WindowIsBack());
 }
 
