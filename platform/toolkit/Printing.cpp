@@ -42,9 +42,34 @@ private:
     Canvas canvas_;
 };
 
+// The dialog opens windows of its own, such as the printer's properties, which offer margins that a score never takes,
+// since its page brings its own. Each is fitted as it shows.
+class OpenedWindows final : public QObject {
+public:
+    explicit OpenedWindows(QPrintDialog& dialog) : QObject(&dialog) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !window || !OpenedByDialog(*window)) return false;
+        if (auto* margin = window->findChild<QWidget*>("topMargin")) margin->parentWidget()->hide();
+        return false;
+    }
+
+    bool OpenedByDialog(const QObject& window) const {
+        for (const QObject* above = window.parent(); above; above = above->parent()) {
+            if (above == parent()) return true;
+        }
+        return false;
+    }
+};
+
 std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, int pageCount) {
     auto dialog = std::make_unique<QPrintDialog>(&printer, Toolkit().DialogParent());
     dialog->setMinMax(1, pageCount);
+    new OpenedWindows(*dialog);
     return dialog;
 }
 
@@ -133,13 +158,15 @@ bool PrintToFile(QPrinter& printer, const PrintJob& job) {
            ReplaceFile(target, *content, Durability::OnDisk, Spelling::Exact);
 }
 
-void ReadTexts(const QWidget& window, std::vector<std::string>& texts) {
+void ReadTexts(const QWidget& window, Driver::DialogTexts& texts) {
     const QStringList printers = QPrinterInfo::availablePrinterNames();
+    std::vector<std::string>* into = &texts.Shown;
     const auto read = [&](const QString& text) {
-        if (!text.isEmpty() && !printers.contains(text)) texts.push_back(FromQString(text));
+        if (!text.isEmpty() && !printers.contains(text)) into->push_back(FromQString(text));
     };
     read(window.windowTitle());
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        into = widget->isVisibleTo(&window) ? &texts.Shown : &texts.Hidden;
         read(widget->toolTip());
         if (const auto* label = qobject_cast<const QLabel*>(widget)) read(label->text());
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) read(button->text());
@@ -154,10 +181,11 @@ void ReadTexts(const QWidget& window, std::vector<std::string>& texts) {
 }
 
 // What the button opens waits for its user, who reads it and leaves.
-void ReadWhatOpens(QPrintDialog& dialog, const char* button, std::vector<std::string>& texts) {
+void ReadWhatOpens(QPrintDialog& dialog, const char* button, std::vector<Driver::DialogTexts>& windows) {
     QTimer::singleShot(0, &dialog, [&] {
         for (QDialog* opened : dialog.findChildren<QDialog*>()) {
             if (!opened->isVisible()) continue;
+            Driver::DialogTexts& texts = windows.emplace_back();
             ReadTexts(*opened, texts);
             opened->reject();
         }
@@ -167,24 +195,23 @@ void ReadWhatOpens(QPrintDialog& dialog, const char* button, std::vector<std::st
 
 }  // namespace
 
-std::vector<std::string> ReadPrintDialog() {
-    const QTemporaryDir folder;
+std::vector<Driver::DialogTexts> ReadPrintDialog(const Path& folder) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(folder.filePath("score.pdf"));
+    printer.setOutputFileName(ToFileName(folder / "score.pdf"));
     const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(printer, 3);
     dialog->show();
     QCoreApplication::processEvents();
 
-    std::vector<std::string> texts;
-    ReadTexts(*dialog, texts);
+    std::vector<Driver::DialogTexts> windows(1);
+    ReadTexts(*dialog, windows.back());
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->text() == QPrintDialog::tr("&Options >>")) button->click();
     }
-    ReadTexts(*dialog, texts);
-    ReadWhatOpens(*dialog, "properties", texts);
-    ReadWhatOpens(*dialog, "fileBrowser", texts);
-    return texts;
+    ReadTexts(*dialog, windows.emplace_back());
+    ReadWhatOpens(*dialog, "properties", windows);
+    ReadWhatOpens(*dialog, "fileBrowser", windows);
+    return windows;
 }
 
 PrintResult Application::Print(const PrintJob& job) {

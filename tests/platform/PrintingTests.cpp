@@ -9,6 +9,7 @@ namespace zentrova {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr Rect WholePage{0, 0, 11906, 16838};
 
@@ -128,13 +129,33 @@ std::string WithoutMnemonic(std::string text) {
     return text;
 }
 
-TEST_F(Printing, ThePrintDialogAndItsPropertiesAreAllGreekInGreek) {
-    const std::vector<std::string> english = user.PrintDialogTexts();
+class PrintDialog : public Printing {
+protected:
+    std::vector<Driver::DialogTexts> Read(bool greek) {
+        application.UseGreekDialogs(greek);
+        return user.PrintDialogTexts(folder.Root());
+    }
+
+    static std::vector<std::string> All(const std::vector<Driver::DialogTexts>& windows) {
+        std::vector<std::string> texts;
+        for (const auto& [shown, hidden] : windows) {
+            texts.insert(texts.end(), shown.begin(), shown.end());
+            texts.insert(texts.end(), hidden.begin(), hidden.end());
+        }
+        return texts;
+    }
+
+    enum Window { Dialog, WithOptions, Properties, FileChooser, Windows };
+};
+
+TEST_F(PrintDialog, ItAndItsPropertiesAreAllGreekInGreek) {
+    const std::vector<Driver::DialogTexts> englishWindows = Read(false);
+    const std::vector<std::string> english = All(englishWindows);
     for (const char* shown : {"Double Sided Printing", "Copies:", "Page size:", "Job Options", "Print To File ..."})
         EXPECT_THAT(english, Contains(shown)) << "the dialog was not read whole";
 
-    application.UseGreekDialogs(true);
-    const std::vector<std::string> greek = user.PrintDialogTexts();
+    const std::vector<Driver::DialogTexts> greekWindows = Read(true);
+    const std::vector<std::string> greek = All(greekWindows);
     ASSERT_EQ(greek.size(), english.size());
     for (std::size_t text = 0; text < greek.size(); ++text) {
         const bool path = greek[text].starts_with('/');
@@ -146,6 +167,16 @@ TEST_F(Printing, ThePrintDialogAndItsPropertiesAreAllGreekInGreek) {
                 << english[text] << " / " << english[other] << ": " << greek[text];
         }
     }
+}
+
+// The margins of the page are those of its layout, in the page setup.
+TEST_F(PrintDialog, ThePrintersPropertiesOfferNoMargins) {
+    const std::vector<Driver::DialogTexts> windows = Read(false);
+    ASSERT_EQ(windows.size(), Windows);
+    const std::vector<std::string>& shown = windows[Properties].Shown;
+    EXPECT_THAT(shown, Contains("Page size:")) << "the properties were not read";
+    for (const char* margin : {"Margins", "top margin", "left margin", "right margin", "bottom margin"})
+        EXPECT_THAT(shown, Not(Contains(margin)));
 }
 
 }  // namespace
