@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -163,8 +165,42 @@ TEST_F(PrintDialog, ItAndItsPropertiesAreAllGreekInGreek) {
         // Equal texts stay equal and different ones different: a button renamed after the dialog was made, as the
         // toolkit does at a change of language, would break this.
         for (std::size_t other = 0; other < text; ++other) {
-            EXPECT_EQ(WithoutMnemonic(english[text]) == WithoutMnemonic(english[other]), greek[text] == greek[other])
+            EXPECT_EQ(WithoutMnemonic(english[text]) == WithoutMnemonic(english[other]),
+                      WithoutMnemonic(greek[text]) == WithoutMnemonic(greek[other]))
                 << english[text] << " / " << english[other] << ": " << greek[text];
+        }
+    }
+}
+
+// The letter after the "&", in capitals; none where the text has no mnemonic, and 0 where it is no Greek letter that a
+// key of the Greek keyboard gives without an accent.
+std::optional<char> GreekMnemonic(const std::string& text) {
+    const std::size_t mark = text.find('&');
+    if (mark == std::string::npos) return std::nullopt;
+    const std::string capitals = Ansi("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ");
+    const std::string small = Ansi("αβγδεζηθικλμνξοπρστυφχψω");
+    const char letter = mark + 1 < text.size() ? text[mark + 1] : 0;
+    if (letter == Ansi("ς").front()) return Ansi("Σ").front();
+    if (const std::size_t place = small.find(letter); place != std::string::npos) return capitals[place];
+    return capitals.find(letter) != std::string::npos ? letter : 0;
+}
+
+TEST_F(PrintDialog, HasAGreekAcceleratorWhereTheEnglishHasOneEachLetterOnceInItsWindow) {
+    const std::vector<Driver::DialogTexts> english = Read(false);
+    const std::vector<Driver::DialogTexts> greek = Read(true);
+    ASSERT_EQ(greek.size(), english.size());
+    for (std::size_t window = 0; window < greek.size(); ++window) {
+        const std::vector<std::string>& texts = greek[window].Shown;
+        ASSERT_EQ(texts.size(), english[window].Shown.size());
+        std::map<char, std::string> taken;
+        for (std::size_t text = 0; text < texts.size(); ++text) {
+            const std::optional<char> letter = GreekMnemonic(texts[text]);
+            EXPECT_EQ(letter.has_value(), english[window].Shown[text].find('&') != std::string::npos)
+                << english[window].Shown[text] << ": " << texts[text];
+            if (!letter) continue;
+            EXPECT_NE(*letter, 0) << texts[text];
+            const auto [holder, first] = taken.emplace(*letter, texts[text]);
+            EXPECT_TRUE(first || holder->second == texts[text]) << texts[text] << " and " << holder->second;
         }
     }
 }
