@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,10 +15,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/Files.h"
 #include "platform/toolkit/ControlPeer.h"
 #include "platform/toolkit/Convert.h"
+#include "platform/toolkit/FileChooser.h"
 #include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
@@ -42,8 +48,8 @@ private:
     Canvas canvas_;
 };
 
-// The dialog opens windows of its own, such as the printer's properties, which offer margins that a score never takes,
-// since its page brings its own. Each is fitted as it shows.
+// The dialog opens windows of its own: the printer's properties, which offer margins that a score never takes, since
+// its page brings its own, and a file chooser. Each is fitted as it shows.
 class OpenedWindows final : public QObject {
 public:
     explicit OpenedWindows(QPrintDialog& dialog) : QObject(&dialog) {
@@ -55,6 +61,7 @@ private:
         auto* window = qobject_cast<QDialog*>(watched);
         if (event->type() != QEvent::Show || !window || !OpenedByDialog(*window)) return false;
         if (auto* margin = window->findChild<QWidget*>("topMargin")) margin->parentWidget()->hide();
+        if (auto* chooser = qobject_cast<QFileDialog*>(window)) FitFileChooser(*chooser);
         return false;
     }
 
@@ -180,12 +187,63 @@ void ReadTexts(const QWidget& window, Driver::DialogTexts& texts) {
     }
 }
 
+// An item of a list as the list shows it: with an ellipsis when its room, or the list's, is too small for it.
+std::string AsShown(QString text, bool whole) {
+    if (!whole) text += QChar(u'…');
+    return FromQString(text);
+}
+
+bool ShownWhole(const QAbstractItemView& view, const QModelIndex& item) {
+    const QRect room = view.visualRect(item) & view.viewport()->rect();
+    return room.width() >= view.sizeHintForIndex(item).width();
+}
+
+// The side panel's places that are not folders, the detail view's headings, and of every file its size, kind and date.
+void ReadFileList(QFileDialog& chooser, const QDir& folder, std::vector<std::string>& texts) {
+    chooser.setViewMode(QFileDialog::Detail);
+    auto* details = chooser.findChild<QTreeView*>("treeView");
+    auto* places = chooser.findChild<QListView*>("sidebar");
+    if (!details || !places) return;
+    const QAbstractItemModel& files = *details->model();
+    const qsizetype listed = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    const QDeadlineTimer deadline(10'000);
+    while (files.rowCount(details->rootIndex()) < listed && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    // The columns take their widths from the rows once these are in.
+    for (int pass = 0; pass < 2; ++pass) QCoreApplication::processEvents();
+
+    const QList<QUrl> urls = chooser.sidebarUrls();
+    for (int place = 0; place < places->model()->rowCount(); ++place) {
+        if (place < urls.size() && !urls[place].toLocalFile().isEmpty()) continue;
+        const QModelIndex item = places->model()->index(place, 0);
+        texts.push_back(AsShown(item.data().toString(), ShownWhole(*places, item)));
+    }
+    const QHeaderView& header = *details->header();
+    for (int column = 0; column < files.columnCount(details->rootIndex()); ++column) {
+        const bool whole =
+            header.sectionSize(column) >= header.sectionSizeHint(column) &&
+            header.sectionViewportPosition(column) + header.sectionSize(column) <= header.viewport()->width();
+        texts.push_back(AsShown(files.headerData(column, Qt::Horizontal).toString(), whole));
+    }
+    for (int file = 0; file < files.rowCount(details->rootIndex()); ++file) {
+        // The first column is the file's name.
+        for (int column = 1; column < files.columnCount(details->rootIndex()); ++column) {
+            const QModelIndex item = files.index(file, column, details->rootIndex());
+            const QString text = item.data().toString();
+            if (!text.isEmpty()) texts.push_back(AsShown(text, ShownWhole(*details, item)));
+        }
+    }
+}
+
 // What the button opens waits for its user, who reads it and leaves.
-void ReadWhatOpens(QPrintDialog& dialog, const char* button, std::vector<Driver::DialogTexts>& windows) {
+void ReadWhatOpens(QPrintDialog& dialog, const char* button, const QDir& folder,
+                   std::vector<Driver::DialogTexts>& windows) {
     QTimer::singleShot(0, &dialog, [&] {
         for (QDialog* opened : dialog.findChildren<QDialog*>()) {
             if (!opened->isVisible()) continue;
             Driver::DialogTexts& texts = windows.emplace_back();
+            if (auto* chooser = qobject_cast<QFileDialog*>(opened)) ReadFileList(*chooser, folder, texts.Shown);
             ReadTexts(*opened, texts);
             opened->reject();
         }
@@ -209,8 +267,9 @@ std::vector<Driver::DialogTexts> ReadPrintDialog(const Path& folder) {
         if (button->text() == QPrintDialog::tr("&Options >>")) button->click();
     }
     ReadTexts(*dialog, windows.emplace_back());
-    ReadWhatOpens(*dialog, "properties", windows);
-    ReadWhatOpens(*dialog, "fileBrowser", windows);
+    const QDir files(ToFileName(folder));
+    ReadWhatOpens(*dialog, "properties", files, windows);
+    ReadWhatOpens(*dialog, "fileBrowser", files, windows);
     return windows;
 }
 

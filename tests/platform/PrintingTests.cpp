@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <regex>
@@ -112,13 +114,13 @@ TEST_F(Printing, APdfHoldsTheCopiesAskedForInTheirOrder) {
     }
 }
 
-// Names of formats and units, and letters that name a size, stay as they are in any language.
+// Names of formats, types and units, and letters that name a size, stay as they are in any language.
 bool ReadsAsEnglish(const std::string& text) {
     static const std::set<std::string, std::less<>> names = {
-        "A",    "B",      "C",     "D",         "E",     "K",       "DL",      "US",     "ANSI",
-        "JIS",  "PRC",    "PDF",   "mm",        "in",    "pt",      "P",       "DD",     "CC",
-        "x",    "Letter", "Legal", "Executive", "Folio", "Ledger",  "Tabloid", "Quarto", "Statement",
-        "Note", "Super",  "Extra", "Plus",      "Small", "Monarch", "Chou",    "Kaku"};
+        "A",     "B",      "C",     "D",         "E",       "K",      "DL",      "US",     "ANSI",      "JIS",
+        "PRC",   "PDF",    "VOS",   "mm",        "in",      "pt",     "P",       "DD",     "CC",        "KiB",
+        "x",     "Letter", "Legal", "Executive", "Folio",   "Ledger", "Tabloid", "Quarto", "Statement", "Note",
+        "Super", "Extra",  "Plus",  "Small",     "Monarch", "Chou",   "Kaku"};
     const std::regex word("[A-Za-z]+");
     for (auto found = std::sregex_iterator(text.begin(), text.end(), word); found != std::sregex_iterator(); ++found) {
         if (!names.contains(found->str())) return true;
@@ -133,6 +135,20 @@ std::string WithoutMnemonic(std::string text) {
 
 class PrintDialog : public Printing {
 protected:
+    // The file chooser opens on a folder that holds a score and a folder, last changed in a month whose name differs
+    // in the two languages.
+    PrintDialog() {
+        // The chooser keeps the widths of its side panel and columns in the toolkit's settings from one opening to
+        // the next, as the Greek finds them after the English. These are the run's own.
+        static const ScratchFolder settings;
+        setenv("XDG_CONFIG_HOME", settings.Root().c_str(), 1);
+        using namespace std::chrono;
+        const auto december = file_clock::from_sys(sys_seconds{sys_days{2023y / December / 29} + 15h + 4min});
+        EXPECT_TRUE(ReplaceFile(folder / "Hymn.VOS", Bytes(8140, 0), Durability::Scratch));
+        EXPECT_TRUE(MakeFolder(folder / "Hymns"));
+        for (const char* file : {"Hymn.VOS", "Hymns"}) std::filesystem::last_write_time(folder / file, december);
+    }
+
     std::vector<Driver::DialogTexts> Read(bool greek) {
         application.UseGreekDialogs(greek);
         return user.PrintDialogTexts(folder.Root());
@@ -150,18 +166,24 @@ protected:
     enum Window { Dialog, WithOptions, Properties, FileChooser, Windows };
 };
 
-TEST_F(PrintDialog, ItAndItsPropertiesAreAllGreekInGreek) {
+TEST_F(PrintDialog, ItsPropertiesAndItsFileChooserAreAllGreekAndWholeInGreek) {
     const std::vector<Driver::DialogTexts> englishWindows = Read(false);
     const std::vector<std::string> english = All(englishWindows);
     for (const char* shown : {"Double Sided Printing", "Copies:", "Page size:", "Job Options", "Print To File ..."})
         EXPECT_THAT(english, Contains(shown)) << "the dialog was not read whole";
+    ASSERT_EQ(englishWindows.size(), Windows);
+    for (const char* shown : {"Computer", "Type", "VOS File", "Folder"})
+        EXPECT_THAT(englishWindows[FileChooser].Shown, Contains(shown)) << "in the file chooser";
 
     const std::vector<Driver::DialogTexts> greekWindows = Read(true);
     const std::vector<std::string> greek = All(greekWindows);
     ASSERT_EQ(greek.size(), english.size());
+    for (const char* shown : {"Υπολογιστής", "Τύπος", "Αρχείο VOS", "Φάκελος"})
+        EXPECT_THAT(greekWindows[FileChooser].Shown, Contains(Ansi(shown))) << "in the file chooser";
     for (std::size_t text = 0; text < greek.size(); ++text) {
         const bool path = greek[text].starts_with('/');
         EXPECT_FALSE(!path && ReadsAsEnglish(greek[text])) << greek[text];
+        for (const std::string& shown : {english[text], greek[text]}) EXPECT_FALSE(shown.ends_with(Ansi("…"))) << shown;
         // Equal texts stay equal and different ones different: a button renamed after the dialog was made, as the
         // toolkit does at a change of language, would break this.
         for (std::size_t other = 0; other < text; ++other) {
