@@ -169,8 +169,8 @@ void Driver::Repaint() {
     QCoreApplication::sendPostedEvents();
 }
 
-std::vector<std::string> Driver::PrintDialogTexts() {
-    return ReadPrintDialog();
+std::vector<Driver::DialogTexts> Driver::PrintDialogTexts(const Path& folder) {
+    return ReadPrintDialog(folder);
 }
 
 bool Driver::IsReachable(const Control& control) const {

@@ -87,9 +87,16 @@ public:
 
     // Paints what has changed, as the event loop would.
     void Repaint();
-    // Every text that the print dialog shows, with its options, its printer's properties and its file chooser, in the
-    // dialogs' language: mnemonics as written, tooltips too, and no printer's name or text that the user types.
-    std::vector<std::string> PrintDialogTexts();
+    // What one window of the print dialog shows, and what it holds hidden: on another tab, or for another printer.
+    struct DialogTexts {
+        std::vector<std::string> Shown;
+        std::vector<std::string> Hidden;
+    };
+    // Every text of the print dialog, window by window as they open: the dialog, with its options, its printer's
+    // properties, and its file chooser on the folder, in detail view. In the dialogs' language: mnemonics as written,
+    // tooltips too, and no printer's or file's name or text that the user types. A text of a list that its room cuts
+    // ends in "…".
+    std::vector<DialogTexts> PrintDialogTexts(const Path& folder);
     // Whether the user could see and reach the control: it and all its containers are visible and enabled.
     bool IsReachable(const Control& control) const;
     // The colour on the display at a point of a control.

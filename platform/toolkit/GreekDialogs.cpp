@@ -1,22 +1,25 @@
 #include "platform/toolkit/GreekDialogs.h"
 
+#include <cstring>
 #include <utility>
 
 namespace zentrova {
 namespace {
 
+// Where the toolkit marks a mnemonic, so does the Greek, on a letter that no other text of its window takes. The
+// same text as a title or a heading has none.
 constexpr std::pair<const char*, const char*> Texts[] = {
-    {"OK", "Εντάξει"},
-    {"Cancel", "Άκυρο"},
-    {"Yes", "Ναι"},
-    {"No", "Όχι"},
-    {"Close", "Κλείσιμο"},
-    {"Open", "Άνοιγμα"},
-    {"Save", "Αποθήκευση"},
+    {"OK", "&Εντάξει"},
+    {"Cancel", "Ά&κυρο"},
+    {"Yes", "&Ναι"},
+    {"No", "Ό&χι"},
+    {"Close", "Κλεί&σιμο"},
+    {"Open", "Άν&οιγμα"},
+    {"Save", "&Αποθήκευση"},
     {"Save As", "Αποθήκευση ως"},
-    {"Choose", "Επιλογή"},
+    {"Choose", "Επι&λογή"},
     {"Look in:", "Φάκελος:"},
-    {"File name:", "Όνομα αρχείου:"},
+    {"File name:", "Ό&νομα αρχείου:"},
     {"Files of type:", "Τύπος αρχείων:"},
     {"All Files (*)", "Όλα τα αρχεία (*)"},
     {"Computer", "Υπολογιστής"},
@@ -25,19 +28,21 @@ constexpr std::pair<const char*, const char*> Texts[] = {
     {"Type", "Τύπος"},
     {"Date Modified", "Τροποποίηση"},
     {"File", "Αρχείο"},
+    {"%1 File", "Αρχείο %1"},
     {"Folder", "Φάκελος"},
+    {"Drive", "Δίσκος"},
     {"Back", "Πίσω"},
     {"Forward", "Μπροστά"},
     {"Parent Directory", "Γονικός φάκελος"},
     {"Create New Folder", "Δημιουργία φακέλου"},
-    {"New Folder", "Νέος φάκελος"},
+    {"New Folder", "&Νέος φάκελος"},
     {"List View", "Προβολή λίστας"},
     {"Detail View", "Προβολή λεπτομερειών"},
     {"Recent Places", "Πρόσφατοι φάκελοι"},
-    {"Rename", "Μετονομασία"},
-    {"Delete", "Διαγραφή"},
-    {"Remove", "Αφαίρεση"},
-    {"Show hidden files", "Εμφάνιση κρυφών αρχείων"},
+    {"Rename", "&Μετονομασία"},
+    {"Delete", "&Διαγραφή"},
+    {"Remove", "&Αφαίρεση"},
+    {"Show hidden files", "Εμφάνιση &κρυφών αρχείων"},
     {"Are you sure you want to delete '%1'?", "Να διαγραφεί το «%1»;"},
     {"%1 already exists.\nDo you want to replace it?", "Το %1 υπάρχει ήδη.\nΝα αντικατασταθεί;"},
     {"%1 already exists.\nDo you want to overwrite it?", "Το %1 υπάρχει ήδη.\nΝα αντικατασταθεί;"},
@@ -47,12 +52,12 @@ constexpr std::pair<const char*, const char*> Texts[] = {
      "%1\nΤο αρχείο δεν βρέθηκε.\nΕλέγξτε το όνομά του."},
     {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",
      "%1\nΟ φάκελος δεν βρέθηκε.\nΕλέγξτε το όνομά του."},
-    {"Undo", "Αναίρεση"},
-    {"Redo", "Επανάληψη"},
-    {"Cut", "Αποκοπή"},
-    {"Copy", "Αντιγραφή"},
-    {"Paste", "Επικόλληση"},
-    {"Select All", "Επιλογή όλων"},
+    {"Undo", "&Αναίρεση"},
+    {"Redo", "Επα&νάληψη"},
+    {"Cut", "Απο&κοπή"},
+    {"Copy", "Αντι&γραφή"},
+    {"Paste", "Επικό&λληση"},
+    {"Select All", "&Επιλογή όλων"},
     {"Select Font", "Επιλογή γραμματοσειράς"},
     {"Font", "Γραμματοσειρά"},
     {"Font style", "Ύφος"},
@@ -75,14 +80,14 @@ constexpr std::pair<const char*, const char*> Texts[] = {
     {"Red:", "Κόκκινο:"},
     {"Green:", "Πράσινο:"},
     {"Blue:", "Μπλε:"},
-    {"Print", "Εκτύπωση"},
+    {"Print", "&Εκτύπωση"},
     {"Printer", "Εκτυπωτής"},
-    {"Name:", "Όνομα:"},
-    {"Properties", "Ιδιότητες"},
+    {"Name:", "Ό&νομα:"},
+    {"Properties", "Ι&διότητες"},
     {"Printer Properties", "Ιδιότητες εκτυπωτή"},
     {"Location:", "Θέση:"},
     {"Type:", "Τύπος:"},
-    {"Output file:", "Αρχείο:"},
+    {"Output file:", "&Αρχείο:"},
     {"Preview", "Προεπισκόπηση"},
     {"Print to File (PDF)", "Εκτύπωση σε αρχείο (PDF)"},
     {"Print To File ...", "Εκτύπωση σε αρχείο"},
@@ -92,8 +97,8 @@ constexpr std::pair<const char*, const char*> Texts[] = {
      "Το αρχείο %1 δεν μπορεί να γραφτεί.\nΔιαλέξτε άλλο όνομα."},
     {"%1 is a directory.\nPlease choose a different file name.", "Το %1 είναι φάκελος.\nΔιαλέξτε άλλο όνομα."},
     {"Options", "Επιλογές"},
-    {"Options >>", "Επιλογές >>"},
-    {"Options <<", "Επιλογές <<"},
+    {"Options >>", "Επι&λογές >>"},
+    {"Options <<", "Επι&λογές <<"},
     {"Copies", "Αντίτυπα"},
     {"Copies:", "Αντίτυπα:"},
     {"Print range", "Σελίδες προς εκτύπωση"},
@@ -223,8 +228,11 @@ constexpr std::pair<const char*, const char*> Beginnings[] = {
 
 QString GreekDialogTexts::translate(const char*, const char* english, const char*, int) const {
     const QByteArray withoutMnemonic = QByteArray(english).replace("&", "");
+    const bool mnemonic = std::strchr(english, '&') != nullptr;
     for (const auto& [source, greek] : Texts) {
-        if (withoutMnemonic == source) return greek;
+        if (withoutMnemonic != source) continue;
+        QString text = QString::fromUtf8(greek);
+        return mnemonic ? text : text.remove('&');
     }
     for (const auto& [source, greek] : Beginnings) {
         if (withoutMnemonic.startsWith(source))

@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,10 +15,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/Files.h"
 #include "platform/toolkit/ControlPeer.h"
 #include "platform/toolkit/Convert.h"
+#include "platform/toolkit/FileChooser.h"
 #include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
@@ -42,9 +48,35 @@ private:
     Canvas canvas_;
 };
 
+// The dialog opens windows of its own: the printer's properties, which offer margins that a score never takes, since
+// its page brings its own, and a file chooser. Each is fitted as it shows.
+class OpenedWindows final : public QObject {
+public:
+    explicit OpenedWindows(QPrintDialog& dialog) : QObject(&dialog) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !window || !OpenedByDialog(*window)) return false;
+        if (auto* margin = window->findChild<QWidget*>("topMargin")) margin->parentWidget()->hide();
+        if (auto* chooser = qobject_cast<QFileDialog*>(window)) FitFileChooser(*chooser);
+        return false;
+    }
+
+    bool OpenedByDialog(const QObject& window) const {
+        for (const QObject* above = window.parent(); above; above = above->parent()) {
+            if (above == parent()) return true;
+        }
+        return false;
+    }
+};
+
 std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, int pageCount) {
     auto dialog = std::make_unique<QPrintDialog>(&printer, Toolkit().DialogParent());
     dialog->setMinMax(1, pageCount);
+    new OpenedWindows(*dialog);
     return dialog;
 }
 
@@ -133,13 +165,15 @@ bool PrintToFile(QPrinter& printer, const PrintJob& job) {
            ReplaceFile(target, *content, Durability::OnDisk, Spelling::Exact);
 }
 
-void ReadTexts(const QWidget& window, std::vector<std::string>& texts) {
+void ReadTexts(const QWidget& window, Driver::DialogTexts& texts) {
     const QStringList printers = QPrinterInfo::availablePrinterNames();
+    std::vector<std::string>* into = &texts.Shown;
     const auto read = [&](const QString& text) {
-        if (!text.isEmpty() && !printers.contains(text)) texts.push_back(FromQString(text));
+        if (!text.isEmpty() && !printers.contains(text)) into->push_back(FromQString(text));
     };
     read(window.windowTitle());
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        into = widget->isVisibleTo(&window) ? &texts.Shown : &texts.Hidden;
         read(widget->toolTip());
         if (const auto* label = qobject_cast<const QLabel*>(widget)) read(label->text());
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) read(button->text());
@@ -153,11 +187,63 @@ void ReadTexts(const QWidget& window, std::vector<std::string>& texts) {
     }
 }
 
+// An item of a list as the list shows it: with an ellipsis when its room, or the list's, is too small for it.
+std::string AsShown(QString text, bool whole) {
+    if (!whole) text += QChar(u'…');
+    return FromQString(text);
+}
+
+bool ShownWhole(const QAbstractItemView& view, const QModelIndex& item) {
+    const QRect room = view.visualRect(item) & view.viewport()->rect();
+    return room.width() >= view.sizeHintForIndex(item).width();
+}
+
+// The side panel's places that are not folders, the detail view's headings, and of every file its size, kind and date.
+void ReadFileList(QFileDialog& chooser, const QDir& folder, std::vector<std::string>& texts) {
+    chooser.setViewMode(QFileDialog::Detail);
+    auto* details = chooser.findChild<QTreeView*>("treeView");
+    auto* places = chooser.findChild<QListView*>("sidebar");
+    if (!details || !places) return;
+    const QAbstractItemModel& files = *details->model();
+    const qsizetype listed = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    const QDeadlineTimer deadline(10'000);
+    while (files.rowCount(details->rootIndex()) < listed && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    // The columns take their widths from the rows once these are in.
+    for (int pass = 0; pass < 2; ++pass) QCoreApplication::processEvents();
+
+    const QList<QUrl> urls = chooser.sidebarUrls();
+    for (int place = 0; place < places->model()->rowCount(); ++place) {
+        if (place < urls.size() && !urls[place].toLocalFile().isEmpty()) continue;
+        const QModelIndex item = places->model()->index(place, 0);
+        texts.push_back(AsShown(item.data().toString(), ShownWhole(*places, item)));
+    }
+    const QHeaderView& header = *details->header();
+    for (int column = 0; column < files.columnCount(details->rootIndex()); ++column) {
+        const bool whole =
+            header.sectionSize(column) >= header.sectionSizeHint(column) &&
+            header.sectionViewportPosition(column) + header.sectionSize(column) <= header.viewport()->width();
+        texts.push_back(AsShown(files.headerData(column, Qt::Horizontal).toString(), whole));
+    }
+    for (int file = 0; file < files.rowCount(details->rootIndex()); ++file) {
+        // The first column is the file's name.
+        for (int column = 1; column < files.columnCount(details->rootIndex()); ++column) {
+            const QModelIndex item = files.index(file, column, details->rootIndex());
+            const QString text = item.data().toString();
+            if (!text.isEmpty()) texts.push_back(AsShown(text, ShownWhole(*details, item)));
+        }
+    }
+}
+
 // What the button opens waits for its user, who reads it and leaves.
-void ReadWhatOpens(QPrintDialog& dialog, const char* button, std::vector<std::string>& texts) {
+void ReadWhatOpens(QPrintDialog& dialog, const char* button, const QDir& folder,
+                   std::vector<Driver::DialogTexts>& windows) {
     QTimer::singleShot(0, &dialog, [&] {
         for (QDialog* opened : dialog.findChildren<QDialog*>()) {
             if (!opened->isVisible()) continue;
+            Driver::DialogTexts& texts = windows.emplace_back();
+            if (auto* chooser = qobject_cast<QFileDialog*>(opened)) ReadFileList(*chooser, folder, texts.Shown);
             ReadTexts(*opened, texts);
             opened->reject();
         }
@@ -167,24 +253,24 @@ void ReadWhatOpens(QPrintDialog& dialog, const char* button, std::vector<std::st
 
 }  // namespace
 
-std::vector<std::string> ReadPrintDialog() {
-    const QTemporaryDir folder;
+std::vector<Driver::DialogTexts> ReadPrintDialog(const Path& folder) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(folder.filePath("score.pdf"));
+    printer.setOutputFileName(ToFileName(folder / "score.pdf"));
     const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(printer, 3);
     dialog->show();
     QCoreApplication::processEvents();
 
-    std::vector<std::string> texts;
-    ReadTexts(*dialog, texts);
+    std::vector<Driver::DialogTexts> windows(1);
+    ReadTexts(*dialog, windows.back());
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->text() == QPrintDialog::tr("&Options >>")) button->click();
     }
-    ReadTexts(*dialog, texts);
-    ReadWhatOpens(*dialog, "properties", texts);
-    ReadWhatOpens(*dialog, "fileBrowser", texts);
-    return texts;
+    ReadTexts(*dialog, windows.emplace_back());
+    const QDir files(ToFileName(folder));
+    ReadWhatOpens(*dialog, "properties", files, windows);
+    ReadWhatOpens(*dialog, "fileBrowser", files, windows);
+    return windows;
 }
 
 PrintResult Application::Print(const PrintJob& job) {

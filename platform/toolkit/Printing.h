@@ -1,11 +1,13 @@
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "platform/Driver.h"
 
 namespace zentrova {
 
-// Opens the print dialog as printing does, then its options and its printer's properties, and reads what they show.
-std::vector<std::string> ReadPrintDialog();
+// Opens the print dialog as printing does, to write into the folder, then its options, its printer's properties and
+// its file chooser, and reads what they show.
+std::vector<Driver::DialogTexts> ReadPrintDialog(const Path& folder);
 
 }  // namespace zentrova

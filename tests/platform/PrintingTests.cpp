@@ -1,4 +1,8 @@
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -9,6 +13,7 @@ namespace zentrova {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr Rect WholePage{0, 0, 11906, 16838};
 
@@ -109,13 +114,13 @@ TEST_F(Printing, APdfHoldsTheCopiesAskedForInTheirOrder) {
     }
 }
 
-// Names of formats and units, and letters that name a size, stay as they are in any language.
+// Names of formats, types and units, and letters that name a size, stay as they are in any language.
 bool ReadsAsEnglish(const std::string& text) {
     static const std::set<std::string, std::less<>> names = {
-        "A",    "B",      "C",     "D",         "E",     "K",       "DL",      "US",     "ANSI",
-        "JIS",  "PRC",    "PDF",   "mm",        "in",    "pt",      "P",       "DD",     "CC",
-        "x",    "Letter", "Legal", "Executive", "Folio", "Ledger",  "Tabloid", "Quarto", "Statement",
-        "Note", "Super",  "Extra", "Plus",      "Small", "Monarch", "Chou",    "Kaku"};
+        "A",     "B",      "C",     "D",         "E",       "K",      "DL",      "US",     "ANSI",      "JIS",
+        "PRC",   "PDF",    "VOS",   "mm",        "in",      "pt",     "P",       "DD",     "CC",        "KiB",
+        "x",     "Letter", "Legal", "Executive", "Folio",   "Ledger", "Tabloid", "Quarto", "Statement", "Note",
+        "Super", "Extra",  "Plus",  "Small",     "Monarch", "Chou",   "Kaku"};
     const std::regex word("[A-Za-z]+");
     for (auto found = std::sregex_iterator(text.begin(), text.end(), word); found != std::sregex_iterator(); ++found) {
         if (!names.contains(found->str())) return true;
@@ -128,24 +133,108 @@ std::string WithoutMnemonic(std::string text) {
     return text;
 }
 
-TEST_F(Printing, ThePrintDialogAndItsPropertiesAreAllGreekInGreek) {
-    const std::vector<std::string> english = user.PrintDialogTexts();
+class PrintDialog : public Printing {
+protected:
+    // The file chooser opens on a folder that holds a score and a folder, last changed in a month whose name differs
+    // in the two languages.
+    PrintDialog() {
+        // The chooser keeps the widths of its side panel and columns in the toolkit's settings from one opening to
+        // the next, as the Greek finds them after the English. These are the run's own.
+        static const ScratchFolder settings;
+        setenv("XDG_CONFIG_HOME", settings.Root().c_str(), 1);
+        using namespace std::chrono;
+        const auto december = file_clock::from_sys(sys_seconds{sys_days{2023y / December / 29} + 15h + 4min});
+        EXPECT_TRUE(ReplaceFile(folder / "Hymn.VOS", Bytes(8140, 0), Durability::Scratch));
+        EXPECT_TRUE(MakeFolder(folder / "Hymns"));
+        for (const char* file : {"Hymn.VOS", "Hymns"}) std::filesystem::last_write_time(folder / file, december);
+    }
+
+    std::vector<Driver::DialogTexts> Read(bool greek) {
+        application.UseGreekDialogs(greek);
+        return user.PrintDialogTexts(folder.Root());
+    }
+
+    static std::vector<std::string> All(const std::vector<Driver::DialogTexts>& windows) {
+        std::vector<std::string> texts;
+        for (const auto& [shown, hidden] : windows) {
+            texts.insert(texts.end(), shown.begin(), shown.end());
+            texts.insert(texts.end(), hidden.begin(), hidden.end());
+        }
+        return texts;
+    }
+
+    enum Window { Dialog, WithOptions, Properties, FileChooser, Windows };
+};
+
+TEST_F(PrintDialog, ItsPropertiesAndItsFileChooserAreAllGreekAndWholeInGreek) {
+    const std::vector<Driver::DialogTexts> englishWindows = Read(false);
+    const std::vector<std::string> english = All(englishWindows);
     for (const char* shown : {"Double Sided Printing", "Copies:", "Page size:", "Job Options", "Print To File ..."})
         EXPECT_THAT(english, Contains(shown)) << "the dialog was not read whole";
+    ASSERT_EQ(englishWindows.size(), Windows);
+    for (const char* shown : {"Computer", "Type", "VOS File", "Folder"})
+        EXPECT_THAT(englishWindows[FileChooser].Shown, Contains(shown)) << "in the file chooser";
 
-    application.UseGreekDialogs(true);
-    const std::vector<std::string> greek = user.PrintDialogTexts();
+    const std::vector<Driver::DialogTexts> greekWindows = Read(true);
+    const std::vector<std::string> greek = All(greekWindows);
     ASSERT_EQ(greek.size(), english.size());
+    for (const char* shown : {"Υπολογιστής", "Τύπος", "Αρχείο VOS", "Φάκελος"})
+        EXPECT_THAT(greekWindows[FileChooser].Shown, Contains(Ansi(shown))) << "in the file chooser";
     for (std::size_t text = 0; text < greek.size(); ++text) {
         const bool path = greek[text].starts_with('/');
         EXPECT_FALSE(!path && ReadsAsEnglish(greek[text])) << greek[text];
+        for (const std::string& shown : {english[text], greek[text]}) EXPECT_FALSE(shown.ends_with(Ansi("…"))) << shown;
         // Equal texts stay equal and different ones different: a button renamed after the dialog was made, as the
         // toolkit does at a change of language, would break this.
         for (std::size_t other = 0; other < text; ++other) {
-            EXPECT_EQ(WithoutMnemonic(english[text]) == WithoutMnemonic(english[other]), greek[text] == greek[other])
+            EXPECT_EQ(WithoutMnemonic(english[text]) == WithoutMnemonic(english[other]),
+                      WithoutMnemonic(greek[text]) == WithoutMnemonic(greek[other]))
                 << english[text] << " / " << english[other] << ": " << greek[text];
         }
     }
+}
+
+// The letter after the "&", in capitals; none where the text has no mnemonic, and 0 where it is no Greek letter that a
+// key of the Greek keyboard gives without an accent.
+std::optional<char> GreekMnemonic(const std::string& text) {
+    const std::size_t mark = text.find('&');
+    if (mark == std::string::npos) return std::nullopt;
+    const std::string capitals = Ansi("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ");
+    const std::string small = Ansi("αβγδεζηθικλμνξοπρστυφχψω");
+    const char letter = mark + 1 < text.size() ? text[mark + 1] : 0;
+    if (letter == Ansi("ς").front()) return Ansi("Σ").front();
+    if (const std::size_t place = small.find(letter); place != std::string::npos) return capitals[place];
+    return capitals.find(letter) != std::string::npos ? letter : 0;
+}
+
+TEST_F(PrintDialog, HasAGreekAcceleratorWhereTheEnglishHasOneEachLetterOnceInItsWindow) {
+    const std::vector<Driver::DialogTexts> english = Read(false);
+    const std::vector<Driver::DialogTexts> greek = Read(true);
+    ASSERT_EQ(greek.size(), english.size());
+    for (std::size_t window = 0; window < greek.size(); ++window) {
+        const std::vector<std::string>& texts = greek[window].Shown;
+        ASSERT_EQ(texts.size(), english[window].Shown.size());
+        std::map<char, std::string> taken;
+        for (std::size_t text = 0; text < texts.size(); ++text) {
+            const std::optional<char> letter = GreekMnemonic(texts[text]);
+            EXPECT_EQ(letter.has_value(), english[window].Shown[text].find('&') != std::string::npos)
+                << english[window].Shown[text] << ": " << texts[text];
+            if (!letter) continue;
+            EXPECT_NE(*letter, 0) << texts[text];
+            const auto [holder, first] = taken.emplace(*letter, texts[text]);
+            EXPECT_TRUE(first || holder->second == texts[text]) << texts[text] << " and " << holder->second;
+        }
+    }
+}
+
+// The margins of the page are those of its layout, in the page setup.
+TEST_F(PrintDialog, ThePrintersPropertiesOfferNoMargins) {
+    const std::vector<Driver::DialogTexts> windows = Read(false);
+    ASSERT_EQ(windows.size(), Windows);
+    const std::vector<std::string>& shown = windows[Properties].Shown;
+    EXPECT_THAT(shown, Contains("Page size:")) << "the properties were not read";
+    for (const char* margin : {"Margins", "top margin", "left margin", "right margin", "bottom margin"})
+        EXPECT_THAT(shown, Not(Contains(margin)));
 }
 
 }  // namespace
