@@ -59,11 +59,22 @@ public:
 
 private:
     // The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the
-    // user did not give. Such a name is refused, and the dialog stays open to mend it.
+    // user did not give; a name that is only the extension would be saved as a hidden file, which no list shows. Such
+    // a name is refused, and the dialog stays open to mend it.
     bool Refused() {
         const auto* edit = findChild<QLineEdit*>("fileNameEdit");
-        if (!edit || !edit->text().contains('"')) return false;
-        const QString refusal = tr("A file name cannot hold double quotes (\"). Please type the name without them.");
+        if (!edit) return false;
+        const QString name = edit->text();
+        const QString extension = ToQString(extension_);
+        QString refusal;
+        if (name.contains('"')) {
+            refusal = tr("A file name cannot hold double quotes (\"). Please type the name without them.");
+        } else if (!extension.isEmpty() &&
+                   QFileInfo(name).fileName().trimmed().compare(extension, Qt::CaseInsensitive) == 0) {
+            refusal = tr("The name is missing: \"%1\" is only the extension. Please type a name before it.");
+            refusal = refusal.arg(extension);
+        }
+        if (refusal.isEmpty()) return false;
         AskInBox(QMessageBox::Warning, refusal, windowTitle(), QMessageBox::Ok);
         return true;
     }

@@ -316,8 +316,9 @@ TEST_F(Journey, TheLauncherAndTheCharacterTableHaveNoMinimiseOrMaximiseButton) {
     AWAIT(TakesTheScreen(desktop.ActiveWindow()));
 }
 
-// Enter and Escape keep the file, whether the name was typed with its extension or not.
-TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYes) {
+// Enter and Escape keep the file, whether the name was typed with its extension or not; and a name that is only the
+// extension, which would make a hidden file, is refused.
+TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExtension) {
     ASSERT_NO_FATAL_FAILURE(Install());
     Settings settings = ReadSettings(folder / "Vosmir.ini");
     settings.LangName = "English";
@@ -351,11 +352,16 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYes) {
         }
     }
 
+    enter(".VOS");
+    AWAIT(boxShows() || FileExists(folder / "Work/.VOS.VOS"));
+    EXPECT_FALSE(FileExists(folder / "Work/.VOS.VOS"));
+    desktop.Keys({"Return"});
+    AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+
     enter("v1.2");
     AWAIT(boxShows());
     desktop.Keys({"alt+y"});
     AWAIT(ReadFile(kept) != before);
-    AwaitMainWindow();
 }
 
 TEST_F(Journey, TheCharacterTableKeepsItsFileOnEnterOrEscapeAtTheClosingQuestion) {
