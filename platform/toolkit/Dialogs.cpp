@@ -29,10 +29,29 @@ void MakeRoomForTitle(QMessageBox& box, const QString& title) {
     layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), layout->rowCount(), 0, 1, layout->columnCount());
 }
 
+// The box would cut a name or a path that is wider than itself: a word longer than any of the language may break
+// between any two of its letters.
+QString Breakable(const QString& text) {
+    constexpr qsizetype longestWord = 40;
+    constexpr QChar mayBreak(0x200B);
+    QString breakable;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        for (qsizetype i = start; i < end; ++i) {
+            breakable += text[i];
+            if (end - start > longestWord && i + 1 < end && !text[i].isHighSurrogate()) breakable += mayBreak;
+        }
+        if (end < text.size()) breakable += text[end];
+        start = end + 1;
+    }
+    return breakable;
+}
+
 // The harmless answer is the one that Enter and Escape give.
 int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
              QMessageBox::StandardButton harmless = QMessageBox::NoButton) {
-    QMessageBox box(icon, title, text, buttons, Toolkit().DialogParent());
+    QMessageBox box(icon, title, Breakable(text), buttons, Toolkit().DialogParent());
     box.setTextFormat(Qt::PlainText);
     if (harmless != QMessageBox::NoButton) {
         box.setDefaultButton(harmless);

@@ -316,15 +316,17 @@ TEST_F(Journey, TheLauncherAndTheCharacterTableHaveNoMinimiseOrMaximiseButton) {
     AWAIT(TakesTheScreen(desktop.ActiveWindow()));
 }
 
-// Enter and Escape keep the file, whether the name was typed with its extension or not; and a name that is only the
-// extension, which would make a hidden file, is refused.
+// Enter and Escape keep the file, whether the name was typed with its extension or not; the question wraps a name that
+// is wider than itself; and a name that is only the extension, which would make a hidden file, is refused.
 TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExtension) {
     ASSERT_NO_FATAL_FAILURE(Install());
     Settings settings = ReadSettings(folder / "Vosmir.ini");
     settings.LangName = "English";
     ASSERT_TRUE(ReplaceFile(folder / "Vosmir.ini", JoinLines(EncodeSettings(settings))));
+    const std::string longName(250, 'K');
     const Path kept = folder / "Work/v1.2.VOS";
     std::filesystem::copy_file(folder / "Work/1-Protos.VOS", kept);
+    std::filesystem::copy_file(kept, folder / "Work" / (longName + ".VOS"));
     const auto before = ReadFile(kept);
 
     ASSERT_NO_FATAL_FAILURE(StartMainProgram());
@@ -351,6 +353,13 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
             EXPECT_TRUE(ReadFile(kept) == before) << typed << " " << key;
         }
     }
+
+    // Cut at the screen's edge, the name would make the box as wide as the screen.
+    enter(longName);
+    AWAIT(boxShows());
+    EXPECT_LT(desktop.ActiveWindow().Width, 1024 * 2 / 3);
+    desktop.Keys({"Escape"});
+    AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
 
     enter(".VOS");
     AWAIT(boxShows() || FileExists(folder / "Work/.VOS.VOS"));
