@@ -148,7 +148,7 @@ void Dravix::RunShortcut(Key key) {
 
 // After a save that failed the window stays open, with the edits in it.
 void Dravix::Form_Unload() {
-    if (!application_.AskYesNo("Save ?", "Changes detected") || SaveIt()) application_.Quit();
+    if (!application_.AskToWriteOver("Save ?", "Changes detected") || SaveIt()) application_.Quit();
 }
 
 std::string Dravix::CellText() const {

@@ -73,6 +73,8 @@ public:
     void UseGreekDialogs(bool greek);
     void ShowMessage(const std::string& text, const std::string& title);
     bool AskYesNo(const std::string& text, const std::string& title);
+    // A question whose Yes writes over a file: Enter and Escape answer No.
+    bool AskToWriteOver(const std::string& text, const std::string& title);
     // Each gives nothing when the user cancels.
     std::optional<Path> ChooseFileToOpen(const FileDialog& dialog);
     std::optional<Path> ChooseFileToSave(const FileDialog& dialog);

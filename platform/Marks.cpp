@@ -108,8 +108,8 @@ private:
         const bool fitted = Is(Style::AutoSize) && !Is(Style::Wrap);
         const double margin = Is(Style::Border) && !Is(Style::AutoSize) ? BorderMargin : 0;
         const QRectF box = Box().adjusted(margin, 0, -margin, 0);
-        const auto texts =
-            BreakLines(Caption, TextStyle(), Is(Style::Wrap) ? std::optional(box.width()) : std::nullopt);
+        const auto texts = BreakLines(Caption, TextStyle(), Is(Style::Wrap) ? std::optional(box.width()) : std::nullopt,
+                                      LongWords::Broken);
         const double height = TextHeight(TextStyle());
         double top = box.top() - TextTop.value_or(0);
         if (Is(Style::Middle) && !Is(Style::AutoSize)) top += (box.height() - height * texts.size()) / 2;

@@ -9,7 +9,7 @@ namespace zentrova {
 
 // Transparent unless it is opaque, and greyed while disabled. An auto-sized label is exactly TextWidth by TextHeight,
 // converted to its container's units, and its text falls exactly where DrawText puts it, overhanging parts included.
-// A character of code 10 breaks the line.
+// A character of code 10 breaks the line; a wrapped label breaks a word that is longer than a line, too.
 class TextLabel : public Control {
 public:
     using Control::Control;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/toolkit/Convert.h"
@@ -28,29 +29,87 @@ void MakeRoomForTitle(QMessageBox& box, const QString& title) {
     layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), layout->rowCount(), 0, 1, layout->columnCount());
 }
 
-int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, text, buttons, Toolkit().DialogParent());
+// The box would cut a name or a path that is wider than itself: a word longer than any of the language may break
+// between any two of its letters.
+QString Breakable(const QString& text) {
+    constexpr qsizetype longestWord = 40;
+    constexpr QChar mayBreak(0x200B);
+    QString breakable;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        for (qsizetype i = start; i < end; ++i) {
+            breakable += text[i];
+            if (end - start > longestWord && i + 1 < end && !text[i].isHighSurrogate()) breakable += mayBreak;
+        }
+        if (end < text.size()) breakable += text[end];
+        start = end + 1;
+    }
+    return breakable;
+}
+
+// The harmless answer is the one that Enter and Escape give.
+int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton harmless = QMessageBox::NoButton) {
+    QMessageBox box(icon, title, Breakable(text), buttons, Toolkit().DialogParent());
     box.setTextFormat(Qt::PlainText);
+    if (harmless != QMessageBox::NoButton) {
+        box.setDefaultButton(harmless);
+        box.setEscapeButton(harmless);
+    }
     MakeRoomForTitle(box, title);
     return box.exec();
 }
 
-// The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the user
-// did not give. Such a name is refused, and the dialog stays open to mend it.
+// Yes writes over a file, which a reflex should never do.
+bool AskBeforeWritingOver(QMessageBox::Icon icon, const QString& text, const QString& title) {
+    return AskInBox(icon, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 class NameDialog final : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    NameDialog(QWidget* parent, const QString& title, std::string extension)
+        : QFileDialog(parent, title), extension_(std::move(extension)) {}
 
     void accept() override {
-        const auto* name = findChild<QLineEdit*>("fileNameEdit");
-        if (acceptMode() == AcceptSave && name && name->text().contains('"')) {
-            const QString refusal =
-                tr("A file name cannot hold double quotes (\"). Please type the name without them.");
-            AskInBox(QMessageBox::Warning, refusal, windowTitle(), QMessageBox::Ok);
-            return;
-        }
+        if (acceptMode() == AcceptSave && (Refused() || !MayReplace())) return;
         QFileDialog::accept();
     }
+
+private:
+    // The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the
+    // user did not give; a name that is only the extension would be saved as a hidden file, which no list shows. Such
+    // a name is refused, and the dialog stays open to mend it.
+    bool Refused() {
+        const auto* edit = findChild<QLineEdit*>("fileNameEdit");
+        if (!edit) return false;
+        const QString name = edit->text();
+        const QString extension = ToQString(extension_);
+        QString refusal;
+        if (name.contains('"')) {
+            refusal = tr("A file name cannot hold double quotes (\"). Please type the name without them.");
+        } else if (!extension.isEmpty() &&
+                   QFileInfo(name).fileName().trimmed().compare(extension, Qt::CaseInsensitive) == 0) {
+            refusal = tr("The name is missing: \"%1\" is only the extension. Please type a name before it.");
+            refusal = refusal.arg(extension);
+        }
+        if (refusal.isEmpty()) return false;
+        AskInBox(QMessageBox::Warning, refusal, windowTitle(), QMessageBox::Ok);
+        return true;
+    }
+
+    // The toolkit's own question would be about the name as it was typed, and not about the one that is given its
+    // extension after. This one asks about the file that would be written, whichever it is.
+    bool MayReplace() {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty() || QFileInfo(files.front()).isDir()) return true;
+        const Path file = WithExtension(FromFileName(files.front()), extension_);
+        if (!FileExists(file, Spelling::Exact)) return true;
+        const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+        return AskBeforeWritingOver(QMessageBox::Warning, question.arg(ToFileName(file.filename())), windowTitle());
+    }
+
+    std::string extension_;
 };
 
 std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMode mode) {
@@ -59,8 +118,9 @@ std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMod
         return TakeAnswer(Toolkit().Record.FileAnswers);
     }
     // The toolkit's own dialog matches the filter in any letter case, which the desktops' do not.
-    NameDialog dialog(Toolkit().DialogParent(), ToQString(request.Title));
+    NameDialog dialog(Toolkit().DialogParent(), ToQString(request.Title), request.Extension);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setViewMode(QFileDialog::List);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -72,14 +132,6 @@ std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMod
     if (!isFolder) dialog.selectFile(ToFileName(start.filename()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return FromFileName(dialog.selectedFiles().front());
-}
-
-// The dialog has asked before replacing the name as it was typed, but not the name that was given its extension after.
-bool MayReplace(const Path& file, const Path& typed, const FileDialog& request) {
-    if (!Toolkit().OnDesktop || file == typed || !FileExists(file, Spelling::Exact)) return true;
-    const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
-    return AskInBox(QMessageBox::Warning, question.arg(ToFileName(file.filename())), ToQString(request.Title),
-                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<FontStyle> AskForFont(const FontStyle& start) {
@@ -119,16 +171,19 @@ bool Application::AskYesNo(const std::string& text, const std::string& title) {
     return TakeAnswer(peer_->Record.YesNoAnswers).value_or(false);
 }
 
+bool Application::AskToWriteOver(const std::string& text, const std::string& title) {
+    if (!peer_->OnDesktop) return AskYesNo(text, title);
+    return AskBeforeWritingOver(QMessageBox::Question, ToQString(text), ToQString(title));
+}
+
 std::optional<Path> Application::ChooseFileToOpen(const FileDialog& dialog) {
     return ChooseFile(dialog, QFileDialog::AcceptOpen);
 }
 
 std::optional<Path> Application::ChooseFileToSave(const FileDialog& dialog) {
-    while (const std::optional<Path> typed = ChooseFile(dialog, QFileDialog::AcceptSave)) {
-        // A name with a dot in it has no extension of ours, and the chooser would never show it.
-        const Path file = WithExtension(*typed, dialog.Extension);
-        if (MayReplace(file, *typed, dialog)) return file;
-    }
+    // A name with a dot in it has no extension of ours, and the chooser would never show it.
+    if (const std::optional<Path> typed = ChooseFile(dialog, QFileDialog::AcceptSave))
+        return WithExtension(*typed, dialog.Extension);
     return std::nullopt;
 }
 

@@ -204,18 +204,29 @@ QString Typefaces::Family(const std::string& faceName) const {
     return QFontDatabase::styles(family).isEmpty() ? TextFamily : family;
 }
 
-std::vector<std::string_view> BreakLines(std::string_view text, const FontStyle& style, std::optional<double> width) {
+std::vector<std::string_view> BreakLines(std::string_view text, const FontStyle& style, std::optional<double> width,
+                                         LongWords longWords) {
     std::vector<std::string_view> lines;
+    const auto fits = [&](std::size_t end) { return !width || TextWidth(text.substr(0, end), style) <= *width; };
     for (bool more = true; more;) {
         std::size_t end = std::min(text.find('\n'), text.size());
-        while (width && end > 0 && TextWidth(text.substr(0, end), style) > *width) {
+        // The blank or the line break where the line ends is no part of either line.
+        std::size_t dropped = 1;
+        while (end > 0 && !fits(end)) {
             const std::size_t blank = text.rfind(' ', end - 1);
-            if (blank == std::string_view::npos || blank < text.find_first_not_of(' ')) break;
-            end = blank;
+            if (blank != std::string_view::npos && blank >= text.find_first_not_of(' ')) {
+                end = blank;
+                continue;
+            }
+            if (longWords == LongWords::Kept) break;
+            // As much of the word as fits, and at least a letter.
+            while (end > 1 && !fits(end)) --end;
+            dropped = 0;
+            break;
         }
         lines.push_back(text.substr(0, end));
         more = end < text.size();
-        if (more) text.remove_prefix(end + 1);
+        if (more) text.remove_prefix(end + dropped);
     }
     return lines;
 }

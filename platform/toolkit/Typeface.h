@@ -81,7 +81,13 @@ private:
     std::map<std::tuple<std::string, bool, bool>, Typeface> faces_;
 };
 
+enum class LongWords {
+    Kept,    // a word longer than the line runs past its end, for the caller to make room, or the font smaller
+    Broken,  // as much of it as fits, and at least a letter: a name or a path
+};
+
 // The lines of a text: broken at each character of code 10 and, given a width in twips, at blanks.
-std::vector<std::string_view> BreakLines(std::string_view text, const FontStyle& style, std::optional<double> width);
+std::vector<std::string_view> BreakLines(std::string_view text, const FontStyle& style, std::optional<double> width,
+                                         LongWords longWords = LongWords::Kept);
 
 }  // namespace zentrova

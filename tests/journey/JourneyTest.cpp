@@ -316,5 +316,79 @@ TEST_F(Journey, TheLauncherAndTheCharacterTableHaveNoMinimiseOrMaximiseButton) {
     AWAIT(TakesTheScreen(desktop.ActiveWindow()));
 }
 
+// Enter and Escape keep the file, whether the name was typed with its extension or not; the question wraps a name that
+// is wider than itself; and a name that is only the extension, which would make a hidden file, is refused.
+TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExtension) {
+    ASSERT_NO_FATAL_FAILURE(Install());
+    Settings settings = ReadSettings(folder / "Vosmir.ini");
+    settings.LangName = "English";
+    ASSERT_TRUE(ReplaceFile(folder / "Vosmir.ini", JoinLines(EncodeSettings(settings))));
+    const std::string longName(250, 'K');
+    const Path kept = folder / "Work/v1.2.VOS";
+    std::filesystem::copy_file(folder / "Work/1-Protos.VOS", kept);
+    std::filesystem::copy_file(kept, folder / "Work" / (longName + ".VOS"));
+    const auto before = ReadFile(kept);
+
+    ASSERT_NO_FATAL_FAILURE(StartMainProgram());
+    AwaitMainWindow();
+    desktop.Keys({"ctrl+n", "ctrl+s"});
+    AWAIT(desktop.ActiveTitle() == "Save the score");
+    const std::string dialog = desktop.Xdotool({"getactivewindow"});
+    // The dialog's questions and refusals bear its title.
+    const auto boxShows = [&] {
+        return desktop.ActiveTitle() == "Save the score" && desktop.Xdotool({"getactivewindow"}) != dialog;
+    };
+    const auto enter = [&](const std::string& name) {
+        desktop.Keys({"ctrl+a"});
+        desktop.Type(name);
+        desktop.Keys({"Return"});
+    };
+
+    for (const std::string typed : {"v1.2", "v1.2.VOS"}) {
+        for (const std::string key : {"Return", "Escape"}) {
+            enter(typed);
+            AWAIT(boxShows());
+            desktop.Keys({key});
+            AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog || ReadFile(kept) != before);
+            EXPECT_TRUE(ReadFile(kept) == before) << typed << " " << key;
+        }
+    }
+
+    // Cut at the screen's edge, the name would make the box as wide as the screen.
+    enter(longName);
+    AWAIT(boxShows());
+    EXPECT_LT(desktop.ActiveWindow().Width, 1024 * 2 / 3);
+    desktop.Keys({"Escape"});
+    AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+
+    enter(".VOS");
+    AWAIT(boxShows() || FileExists(folder / "Work/.VOS.VOS"));
+    EXPECT_FALSE(FileExists(folder / "Work/.VOS.VOS"));
+    desktop.Keys({"Return"});
+    AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+
+    enter("v1.2");
+    AWAIT(boxShows());
+    desktop.Keys({"alt+y"});
+    AWAIT(ReadFile(kept) != before);
+}
+
+TEST_F(Journey, TheCharacterTableKeepsItsFileOnEnterOrEscapeAtTheClosingQuestion) {
+    constexpr int mnemonicColumn = 13;
+    ASSERT_NO_FATAL_FAILURE(Install());
+    const Path file = folder / "Lib/Chars.par";
+    for (const std::string key : {"Return", "Escape"}) {
+        const auto before = ReadFile(file);
+        running = desktop.Start({folder / "Dravix"});
+        AwaitProgram("Dravix");
+        desktop.Keys(Words(mnemonicColumn, "Right"));
+        desktop.Keys({"Down", "Delete", "q", "q", "ctrl+q"});
+        AWAIT(desktop.ActiveTitle() == "Changes detected");
+        desktop.Keys({key});
+        AWAIT(running->ExitStatus() == 0);
+        EXPECT_TRUE(ReadFile(file) == before) << key;
+    }
+}
+
 }  // namespace
 }  // namespace zentrova

@@ -114,6 +114,29 @@ TEST_F(Startup, AFailedSaveIsReportedAndTheWorkStaysUnsaved) {
     EXPECT_EQ(Work().DocPath(), Samples().front());
 }
 
+// A name without a blank can be longer than a line of the box, which would cut it at its edge.
+TEST_F(Startup, AReportShowsALongFileNameWholeWithinItsBox) {
+    Start();
+    const TextLabel& text = Ui().Labl(Readout::Message);
+    const int line = TextHeight(text.TextStyle());
+    const PanelBox& box = Ui().SPanel(Panel::Message);
+    // From the label's right end to the box's border.
+    const int besideEnd = box.Width() - text.Left() - 3 * TwipsPerPixel;
+    int lines = 0;
+    bool inkBeside = false;
+    User.WhileWaiting([&] {
+        lines = text.Height() / line;
+        for (int y = line / 2; y < text.Height(); y += line) {
+            for (int x = text.Width() + TwipsPerPixel; x < besideEnd; x += TwipsPerPixel)
+                inkBeside |= User.ColorAt(text, {x, y}) != box.BackColor();
+        }
+        User.Click(Ui().Scom(Action::MiddleAnswer));
+    });
+    Zera().Core.Messages.ReportFile(FormText::CannotWrite, Folder / "Work" / (std::string(250, 'K') + ".VOS"));
+    EXPECT_GE(lines, 5);
+    EXPECT_FALSE(inkBeside);
+}
+
 TEST_F(Startup, AQuestionThatAnotherOvertakesIsNotAnsweredYes) {
     Start();
     MessageBox& messages = Zera().Core.Messages;
