@@ -1,6 +1,7 @@
 #include "platform/Driver.h"
 
 #include "platform/toolkit/Convert.h"
+#include "platform/toolkit/FileChooser.h"
 #include "platform/toolkit/Printing.h"
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/WindowPeer.h"
@@ -171,6 +172,10 @@ void Driver::Repaint() {
 
 std::vector<Driver::DialogTexts> Driver::PrintDialogTexts(const Path& folder) {
     return ReadPrintDialog(folder);
+}
+
+std::vector<std::string> Driver::SaveDialogTexts(const FileDialog& dialog) {
+    return ReadSaveDialog(dialog);
 }
 
 bool Driver::IsReachable(const Control& control) const {

@@ -97,6 +97,8 @@ public:
     // tooltips too, and no printer's or file's name or text that the user types. A text of a list that its room cuts
     // ends in "…".
     std::vector<DialogTexts> PrintDialogTexts(const Path& folder);
+    // The same of the save dialog that the request opens: its file chooser in detail view.
+    std::vector<std::string> SaveDialogTexts(const FileDialog& dialog);
     // Whether the user could see and reach the control: it and all its containers are visible and enabled.
     bool IsReachable(const Control& control) const;
     // The colour on the display at a point of a control.

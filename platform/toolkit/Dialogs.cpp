@@ -5,10 +5,12 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <memory>
 #include <utility>
 
 #include "platform/Files.h"
 #include "platform/toolkit/Convert.h"
+#include "platform/toolkit/FileChooser.h"
 #include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
@@ -76,6 +78,12 @@ public:
         QFileDialog::accept();
     }
 
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        FitFileChooser(*this);
+    }
+
 private:
     // The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the
     // user did not give; a name that is only the extension would be saved as a hidden file, which no list shows. Such
@@ -112,26 +120,31 @@ private:
     std::string extension_;
 };
 
+// The toolkit's own dialog matches the filter in any letter case, which the desktops' do not.
+std::unique_ptr<NameDialog> MakeFileDialog(const FileDialog& request, QFileDialog::AcceptMode mode) {
+    auto dialog = std::make_unique<NameDialog>(Toolkit().DialogParent(), ToQString(request.Title), request.Extension);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setViewMode(QFileDialog::List);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setNameFilter(ToQString(request.Filter));
+    if (mode == QFileDialog::AcceptSave) dialog->setDefaultSuffix(ToQString(request.Extension));
+    const Path start = OnDisk(request.Start);
+    const bool isFolder = QFileInfo(ToFileName(start)).isDir();
+    dialog->setDirectory(ToFileName(isFolder ? start : start.parent_path()));
+    if (!isFolder) dialog->selectFile(ToFileName(start.filename()));
+    return dialog;
+}
+
 std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMode mode) {
     if (!Toolkit().OnDesktop) {
         Toolkit().Record.FileDialogs.push_back(request);
         return TakeAnswer(Toolkit().Record.FileAnswers);
     }
-    // The toolkit's own dialog matches the filter in any letter case, which the desktops' do not.
-    NameDialog dialog(Toolkit().DialogParent(), ToQString(request.Title), request.Extension);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setViewMode(QFileDialog::List);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(ToQString(request.Filter));
-    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(ToQString(request.Extension));
-    const Path start = OnDisk(request.Start);
-    const bool isFolder = QFileInfo(ToFileName(start)).isDir();
-    dialog.setDirectory(ToFileName(isFolder ? start : start.parent_path()));
-    if (!isFolder) dialog.selectFile(ToFileName(start.filename()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FromFileName(dialog.selectedFiles().front());
+    const std::unique_ptr<NameDialog> dialog = MakeFileDialog(request, mode);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    return FromFileName(dialog->selectedFiles().front());
 }
 
 std::optional<FontStyle> AskForFont(const FontStyle& start) {
@@ -198,6 +211,14 @@ std::optional<Color> Application::ChooseColor(Color start) {
     const QColor color =
         QColorDialog::getColor(ToQColor(start), peer_->DialogParent(), {}, QColorDialog::DontUseNativeDialog);
     return color.isValid() ? std::optional(FromQColor(color)) : std::nullopt;
+}
+
+std::vector<std::string> ReadSaveDialog(const FileDialog& request) {
+    const std::unique_ptr<NameDialog> dialog = MakeFileDialog(request, QFileDialog::AcceptSave);
+    dialog->show();
+    std::vector<std::string> texts;
+    ReadFileChooser(*dialog, dialog->directory(), texts);
+    return texts;
 }
 
 }  // namespace zentrova

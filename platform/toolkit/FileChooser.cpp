@@ -1,5 +1,7 @@
 #include "platform/toolkit/FileChooser.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -11,6 +13,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/toolkit/Convert.h"
 #include "platform/toolkit/Toolkit.h"
 
 namespace zentrova {
@@ -77,6 +80,17 @@ void ShowPlacesWhole(QFileDialog& chooser) {
     panes->setSizes(widths);
 }
 
+// An item of a list as the list shows it: with an ellipsis when its room, or the list's, is too small for it.
+std::string AsShown(QString text, bool whole) {
+    if (!whole) text += QChar(u'…');
+    return FromQString(text);
+}
+
+bool ShownWhole(const QAbstractItemView& view, const QModelIndex& item) {
+    const QRect room = view.visualRect(item) & view.viewport()->rect();
+    return room.width() >= view.sizeHintForIndex(item).width();
+}
+
 }  // namespace
 
 void FitFileChooser(QFileDialog& chooser) {
@@ -87,9 +101,51 @@ void FitFileChooser(QFileDialog& chooser) {
     chooser.setProxyModel(new FileDetails(chooser.locale()));
     ShowColumnsWhole(*details);
     ShowPlacesWhole(chooser);
-    const int more = RoomForFiles(*details, chooser.locale()) - details->viewport()->width();
+    // The files' pane, in the view that it shows now: a hidden one has no width yet.
+    const auto* names = chooser.findChild<QListView*>("listView");
+    const QAbstractItemView& pane =
+        chooser.viewMode() == QFileDialog::List && names ? static_cast<const QAbstractItemView&>(*names) : *details;
+    const int more = RoomForFiles(*details, chooser.locale()) - pane.viewport()->width();
     const int widest = chooser.screen()->availableGeometry().width();
     if (more > 0) chooser.resize(std::min(chooser.width() + more, widest), chooser.height());
+}
+
+// The side panel's places that are not folders, the detail view's headings, and of every file its size, kind and date.
+void ReadFileChooser(QFileDialog& chooser, const QDir& folder, std::vector<std::string>& texts) {
+    chooser.setViewMode(QFileDialog::Detail);
+    auto* details = chooser.findChild<QTreeView*>("treeView");
+    auto* places = chooser.findChild<QListView*>("sidebar");
+    if (!details || !places) return;
+    const QAbstractItemModel& files = *details->model();
+    const qsizetype listed = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    const QDeadlineTimer deadline(10'000);
+    while (files.rowCount(details->rootIndex()) < listed && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    // The columns take their widths from the rows once these are in.
+    for (int pass = 0; pass < 2; ++pass) QCoreApplication::processEvents();
+
+    const QList<QUrl> urls = chooser.sidebarUrls();
+    for (int place = 0; place < places->model()->rowCount(); ++place) {
+        if (place < urls.size() && !urls[place].toLocalFile().isEmpty()) continue;
+        const QModelIndex item = places->model()->index(place, 0);
+        texts.push_back(AsShown(item.data().toString(), ShownWhole(*places, item)));
+    }
+    const QHeaderView& header = *details->header();
+    for (int column = 0; column < files.columnCount(details->rootIndex()); ++column) {
+        const bool whole =
+            header.sectionSize(column) >= header.sectionSizeHint(column) &&
+            header.sectionViewportPosition(column) + header.sectionSize(column) <= header.viewport()->width();
+        texts.push_back(AsShown(files.headerData(column, Qt::Horizontal).toString(), whole));
+    }
+    for (int file = 0; file < files.rowCount(details->rootIndex()); ++file) {
+        // The first column is the file's name.
+        for (int column = 1; column < files.columnCount(details->rootIndex()); ++column) {
+            const QModelIndex item = files.index(file, column, details->rootIndex());
+            const QString text = item.data().toString();
+            if (!text.isEmpty()) texts.push_back(AsShown(text, ShownWhole(*details, item)));
+        }
+    }
 }
 
 }  // namespace zentrova

@@ -2,12 +2,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,7 +12,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeView>
 
 #include "platform/Files.h"
 #include "platform/toolkit/ControlPeer.h"
@@ -187,55 +183,6 @@ void ReadTexts(const QWidget& window, Driver::DialogTexts& texts) {
     }
 }
 
-// An item of a list as the list shows it: with an ellipsis when its room, or the list's, is too small for it.
-std::string AsShown(QString text, bool whole) {
-    if (!whole) text += QChar(u'…');
-    return FromQString(text);
-}
-
-bool ShownWhole(const QAbstractItemView& view, const QModelIndex& item) {
-    const QRect room = view.visualRect(item) & view.viewport()->rect();
-    return room.width() >= view.sizeHintForIndex(item).width();
-}
-
-// The side panel's places that are not folders, the detail view's headings, and of every file its size, kind and date.
-void ReadFileList(QFileDialog& chooser, const QDir& folder, std::vector<std::string>& texts) {
-    chooser.setViewMode(QFileDialog::Detail);
-    auto* details = chooser.findChild<QTreeView*>("treeView");
-    auto* places = chooser.findChild<QListView*>("sidebar");
-    if (!details || !places) return;
-    const QAbstractItemModel& files = *details->model();
-    const qsizetype listed = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
-    const QDeadlineTimer deadline(10'000);
-    while (files.rowCount(details->rootIndex()) < listed && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    // The columns take their widths from the rows once these are in.
-    for (int pass = 0; pass < 2; ++pass) QCoreApplication::processEvents();
-
-    const QList<QUrl> urls = chooser.sidebarUrls();
-    for (int place = 0; place < places->model()->rowCount(); ++place) {
-        if (place < urls.size() && !urls[place].toLocalFile().isEmpty()) continue;
-        const QModelIndex item = places->model()->index(place, 0);
-        texts.push_back(AsShown(item.data().toString(), ShownWhole(*places, item)));
-    }
-    const QHeaderView& header = *details->header();
-    for (int column = 0; column < files.columnCount(details->rootIndex()); ++column) {
-        const bool whole =
-            header.sectionSize(column) >= header.sectionSizeHint(column) &&
-            header.sectionViewportPosition(column) + header.sectionSize(column) <= header.viewport()->width();
-        texts.push_back(AsShown(files.headerData(column, Qt::Horizontal).toString(), whole));
-    }
-    for (int file = 0; file < files.rowCount(details->rootIndex()); ++file) {
-        // The first column is the file's name.
-        for (int column = 1; column < files.columnCount(details->rootIndex()); ++column) {
-            const QModelIndex item = files.index(file, column, details->rootIndex());
-            const QString text = item.data().toString();
-            if (!text.isEmpty()) texts.push_back(AsShown(text, ShownWhole(*details, item)));
-        }
-    }
-}
-
 // What the button opens waits for its user, who reads it and leaves.
 void ReadWhatOpens(QPrintDialog& dialog, const char* button, const QDir& folder,
                    std::vector<Driver::DialogTexts>& windows) {
@@ -243,7 +190,7 @@ void ReadWhatOpens(QPrintDialog& dialog, const char* button, const QDir& folder,
         for (QDialog* opened : dialog.findChildren<QDialog*>()) {
             if (!opened->isVisible()) continue;
             Driver::DialogTexts& texts = windows.emplace_back();
-            if (auto* chooser = qobject_cast<QFileDialog*>(opened)) ReadFileList(*chooser, folder, texts.Shown);
+            if (auto* chooser = qobject_cast<QFileDialog*>(opened)) ReadFileChooser(*chooser, folder, texts.Shown);
             ReadTexts(*opened, texts);
             opened->reject();
         }

@@ -14,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
+using testing::IsSupersetOf;
 
 constexpr Rect WholePage{0, 0, 11906, 16838};
 
@@ -191,6 +192,21 @@ TEST_F(PrintDialog, ItsPropertiesAndItsFileChooserAreAllGreekAndWholeInGreek) {
                       WithoutMnemonic(greek[text]) == WithoutMnemonic(greek[other]))
                 << english[text] << " / " << english[other] << ": " << greek[text];
         }
+    }
+}
+
+// The program's own save dialog is the same chooser, and has the same words for what it lists.
+TEST_F(PrintDialog, TheSaveDialogListsItsFilesInTheDialogsLanguageAndWhole) {
+    const FileDialog save{"Save the score", folder / "Hymn.VOS", "Scores (*.vos)", ".VOS"};
+    application.UseGreekDialogs(false);
+    EXPECT_THAT(user.SaveDialogTexts(save), IsSupersetOf({"Computer", "Type", "VOS File", "Folder"}));
+
+    application.UseGreekDialogs(true);
+    const std::vector<std::string> greek = user.SaveDialogTexts(save);
+    for (const char* shown : {"Υπολογιστής", "Τύπος", "Αρχείο VOS", "Φάκελος"}) EXPECT_THAT(greek, Contains(Ansi(shown)));
+    for (const std::string& shown : greek) {
+        EXPECT_FALSE(ReadsAsEnglish(shown)) << shown;
+        EXPECT_FALSE(shown.ends_with(Ansi("…"))) << shown;
     }
 }
 
