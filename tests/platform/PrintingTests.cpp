@@ -13,8 +13,8 @@ namespace zentrova {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr Rect WholePage{0, 0, 11906, 16838};
 
@@ -203,7 +203,8 @@ TEST_F(PrintDialog, TheSaveDialogListsItsFilesInTheDialogsLanguageAndWhole) {
 
     application.UseGreekDialogs(true);
     const std::vector<std::string> greek = user.SaveDialogTexts(save);
-    for (const char* shown : {"Υπολογιστής", "Τύπος", "Αρχείο VOS", "Φάκελος"}) EXPECT_THAT(greek, Contains(Ansi(shown)));
+    for (const char* shown : {"Υπολογιστής", "Τύπος", "Αρχείο VOS", "Φάκελος"})
+        EXPECT_THAT(greek, Contains(Ansi(shown)));
     for (const std::string& shown : greek) {
         EXPECT_FALSE(ReadsAsEnglish(shown)) << shown;
         EXPECT_FALSE(shown.ends_with(Ansi("…"))) << shown;
