@@ -193,9 +193,11 @@ protected:
         return still ? ink : -1;
     }
 
-    // All but its frame, whose lower edge is no taller than its title bar.
+    // All but its frame, whose lower edge is no taller than its title bar. While the desktop frames it and it then
+    // fits itself, it may still cover the whole screen, with no bar in sight.
     static bool TakesTheScreen(Rect window) {
-        return window.Left + window.Width + window.Left == 1024 && InRange(768 - window.Bottom(), 0, window.Top);
+        return window.Top > 0 && window.Left + window.Width + window.Left == 1024 &&
+               InRange(768 - window.Bottom(), 0, window.Top);
     }
 
     Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
