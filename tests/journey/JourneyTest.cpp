@@ -20,6 +20,7 @@
 namespace zentrova {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -68,6 +69,15 @@ protected:
     void StartMainProgram() {
         running = desktop.Start({folder / "Vosmir1L"});
         AwaitProgram("Vosmir1L");
+    }
+
+    void InstallAndStartInEnglish() {
+        ASSERT_NO_FATAL_FAILURE(Install());
+        Settings settings = ReadSettings(folder / "Vosmir.ini");
+        settings.LangName = "English";
+        ASSERT_TRUE(ReplaceFile(folder / "Vosmir.ini", JoinLines(EncodeSettings(settings))));
+        ASSERT_NO_FATAL_FAILURE(StartMainProgram());
+        AwaitMainWindow();
     }
 
     void ClickItem(Choice list, int index, int rowHeight) {
@@ -193,9 +203,11 @@ protected:
         return still ? ink : -1;
     }
 
-    // All but its frame, whose lower edge is no taller than its title bar.
+    // All but its frame, whose lower edge is no taller than its title bar. While the desktop frames it and it then
+    // fits itself, it may still cover the whole screen, with no bar in sight.
     static bool TakesTheScreen(Rect window) {
-        return window.Left + window.Width + window.Left == 1024 && InRange(768 - window.Bottom(), 0, window.Top);
+        return window.Top > 0 && window.Left + window.Width + window.Left == 1024 &&
+               InRange(768 - window.Bottom(), 0, window.Top);
     }
 
     Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
@@ -248,12 +260,7 @@ TEST_F(Journey, FromTheLauncherToAScoreHeardInAScaleOfOnesOwn) {
 
 // In the toolkit's own save dialog, typed as a user types them.
 TEST_F(Journey, ATypedNameIsTheNameOfTheSavedFile) {
-    ASSERT_NO_FATAL_FAILURE(Install());
-    Settings settings = ReadSettings(folder / "Vosmir.ini");
-    settings.LangName = "English";
-    ASSERT_TRUE(ReplaceFile(folder / "Vosmir.ini", JoinLines(EncodeSettings(settings))));
-    ASSERT_NO_FATAL_FAILURE(StartMainProgram());
-    AwaitMainWindow();
+    ASSERT_NO_FATAL_FAILURE(InstallAndStartInEnglish());
     desktop.Keys({"ctrl+n", "ctrl+s"});
     AWAIT(desktop.ActiveTitle() == "Save the score");
     const std::string dialog = desktop.Xdotool({"getactivewindow"});
@@ -274,6 +281,25 @@ TEST_F(Journey, ATypedNameIsTheNameOfTheSavedFile) {
     AWAIT(FileExists(folder / "Work/v1.2.VOS", Spelling::Exact) || FileExists(folder / "Work/v1.2"));
     EXPECT_FALSE(FileExists(folder / "Work/v1.2"));
     AwaitMainWindow();
+}
+
+// Typed on an English keyboard layout, which has none of its letters.
+TEST_F(Journey, AGreekNameIsSavedLetterForLetter) {
+    const std::string name = "Ψαλμός Δαβίδ";
+    const auto scores = [&] {
+        std::vector<std::string> names;
+        for (const Path& file : ListFiles(folder / "Work", DocumentExtension)) names.push_back(file.filename());
+        return names;
+    };
+    ASSERT_NO_FATAL_FAILURE(InstallAndStartInEnglish());
+    const std::size_t samples = scores().size();
+    desktop.Keys({"ctrl+n", "ctrl+s"});
+    AWAIT(desktop.ActiveTitle() == "Save the score");
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(name);
+    desktop.Keys({"Return"});
+    AWAIT(scores().size() > samples);
+    EXPECT_THAT(scores(), Contains(name + DocumentExtension));
 }
 
 TEST_F(Journey, TheCharacterTablesQuestionOnClosingShowsItsWholeTitle) {

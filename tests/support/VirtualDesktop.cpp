@@ -1,10 +1,12 @@
 #include "support/VirtualDesktop.h"
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace zentrova {
@@ -21,6 +23,18 @@ std::span<const std::byte> MapFile(const Path& file) {
     return {static_cast<const std::byte*>(start), size};
 }
 
+std::u32string Letters(const std::string& utf8) {
+    std::u32string letters;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at++]);
+        const int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t letter = more == 0 ? lead : lead & (0x3F >> more);
+        for (int i = 0; i < more && at < utf8.size(); ++i) letter = letter << 6 | (utf8[at++] & 0x3F);
+        letters += letter;
+    }
+    return letters;
+}
+
 }  // namespace
 
 VirtualDesktop::VirtualDesktop(int width, int height)
@@ -32,6 +46,8 @@ VirtualDesktop::VirtualDesktop(int width, int height)
     // The server keeps its screen in a picture file that ends with the pixels.
     screenFile_ = MapFile(folder_ / ScreenFileName);
     pixels_ = reinterpret_cast<const std::uint32_t*>(screenFile_.last(sizeof(*pixels_) * width * height).data());
+    keyboard_ = XOpenDisplay(display_.c_str());
+    if (!keyboard_) throw std::runtime_error("cannot reach the keyboard map");
 
     windowManager_ = Start({"openbox", "--startup", "echo ready"});
     // It may first remark on its configuration.
@@ -41,6 +57,7 @@ VirtualDesktop::VirtualDesktop(int width, int height)
 }
 
 VirtualDesktop::~VirtualDesktop() {
+    XCloseDisplay(keyboard_);
     munmap(const_cast<std::byte*>(screenFile_.data()), screenFile_.size());
 }
 
@@ -82,8 +99,35 @@ void VirtualDesktop::Keys(const Words& keys) const {
     Xdotool(words);
 }
 
+// xdotool would lend a free key each letter that the layout lacks, and take it back at once, while the program may not
+// yet have read the map: it would then read another letter, or none. So that key keeps its letter.
 void VirtualDesktop::Type(const std::string& utf8) const {
-    Xdotool({"type", utf8});
+    Words keys;
+    for (const char32_t letter : Letters(utf8)) keys.push_back(KeyFor(letter));
+    Keys(keys);
+}
+
+std::string VirtualDesktop::KeyFor(char32_t letter) const {
+    // The symbols of the first 256 letters are their numbers; those of the rest, their numbers with a high bit set.
+    KeySym symbol = letter < 0x100 ? letter : 0x1000000 | letter;
+    int low = 0, high = 0, perKey = 0;
+    XDisplayKeycodes(keyboard_, &low, &high);
+    KeySym* const map = XGetKeyboardMapping(keyboard_, low, high - low + 1, &perKey);
+    const std::span symbols(map, static_cast<std::size_t>(high - low + 1) * perKey);
+    bool found = std::ranges::find(symbols, symbol) != symbols.end();
+    for (int key = low; !found && key <= high; ++key) {
+        if (std::ranges::count(symbols.subspan((key - low) * perKey, perKey), NoSymbol) < perKey) continue;
+        XChangeKeyboardMapping(keyboard_, key, 1, &symbol, 1);
+        XSync(keyboard_, False);
+        found = true;
+    }
+    XFree(map);
+    const char* name = letter < 0x100 ? XKeysymToString(symbol) : nullptr;
+    if (!found || (letter < 0x100 && !name)) throw std::runtime_error("no key gives a letter to be typed");
+    if (name) return name;
+    char unicode[16];
+    std::snprintf(unicode, sizeof unicode, "U%04X", static_cast<unsigned>(letter));
+    return unicode;
 }
 
 void VirtualDesktop::UseLayout(const std::string& layout) const {

@@ -8,6 +8,8 @@
 #include "support/Process.h"
 #include "support/Scratch.h"
 
+struct _XDisplay;
+
 namespace zentrova {
 
 // A real X server with a window manager, on which installed programs run and get real mouse and key events. What they
@@ -24,6 +26,7 @@ public:
     void MoveTo(Point at) const;
     void Click(Point at, MouseButton button = MouseButton::Left) const;
     void Keys(const Words& keys) const;
+    // Any letters, whether the keyboard layout has them or not.
     void Type(const std::string& utf8) const;
     void UseLayout(const std::string& layout) const;
 
@@ -45,12 +48,16 @@ public:
 
 private:
     Words Settings() const;
+    // The name of a key that gives the letter, on a key of its own if the layout has none.
+    std::string KeyFor(char32_t letter) const;
 
     ScratchFolder folder_;
     int width_;
     Process server_;
     std::string display_;
     std::unique_ptr<Process> windowManager_;
+    // The test's own connection to the server, to change the keyboard map.
+    _XDisplay* keyboard_ = nullptr;
     std::span<const std::byte> screenFile_;
     const std::uint32_t* pixels_ = nullptr;
 };
