@@ -345,18 +345,12 @@ TEST_F(Journey, TheLauncherAndTheCharacterTableHaveNoMinimiseOrMaximiseButton) {
 // Enter and Escape keep the file, whether the name was typed with its extension or not; the question wraps a name that
 // is wider than itself; and a name that is only the extension, which would make a hidden file, is refused.
 TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExtension) {
-    ASSERT_NO_FATAL_FAILURE(Install());
-    Settings settings = ReadSettings(folder / "Vosmir.ini");
-    settings.LangName = "English";
-    ASSERT_TRUE(ReplaceFile(folder / "Vosmir.ini", JoinLines(EncodeSettings(settings))));
+    ASSERT_NO_FATAL_FAILURE(InstallAndStartInEnglish());
     const std::string longName(250, 'K');
     const Path kept = folder / "Work/v1.2.VOS";
     std::filesystem::copy_file(folder / "Work/1-Protos.VOS", kept);
     std::filesystem::copy_file(kept, folder / "Work" / (longName + ".VOS"));
     const auto before = ReadFile(kept);
-
-    ASSERT_NO_FATAL_FAILURE(StartMainProgram());
-    AwaitMainWindow();
     desktop.Keys({"ctrl+n", "ctrl+s"});
     AWAIT(desktop.ActiveTitle() == "Save the score");
     const std::string dialog = desktop.Xdotool({"getactivewindow"});
