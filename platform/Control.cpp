@@ -90,6 +90,10 @@ void Control::SetFocus() {
     if (peer_->TakesFocus()) peer_->Host.Keys.Focus(peer_.get());
 }
 
+void Control::TakePress() {
+    peer_->Host.Mouse.TakePress(*peer_);
+}
+
 bool Control::HasFocus() const {
     return peer_->Host.Keys.Focused() == peer_.get();
 }

@@ -58,6 +58,9 @@ public:
     // Does nothing while the control, or a container of it, is hidden or disabled.
     void SetFocus();
     bool HasFocus() const;
+    // A control shown in place of the one pressed takes the rest of the press: its moves, wherever they go, and its
+    // release. Nothing happens when no button is held.
+    void TakePress();
     void SetMousePointer(MousePointer pointer);
 
     // Sliders, scroll bars, spin buttons, lines, shapes, timers and the sequencer have no font; only panels, frames,

@@ -1,21 +1,8 @@
 #include "editor/VariantPicker.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "editor/PalettePictures.h"
 
 namespace zentrova {
-namespace {
-
-bool IsWithin(const Control& control, std::initializer_list<const Control*> containers) {
-    for (const Control* part = &control; part; part = part->Container()) {
-        if (std::ranges::find(containers, part) != containers.end()) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 VariantPicker::VariantPicker(Core& core, const PageView& view, EditorState& editor, Modes& modes, PaletteBand& band,
                              PageEditor& edits)
@@ -33,19 +20,7 @@ VariantPicker::VariantPicker(Core& core, const PageView& view, EditorState& edit
         Highlight(VariantGrid.At(event.At));
         event.Button == MouseButton::Left ? sounds_.Play(Cue::Hpass) : sounds_.PlayAndWait(Cue::Quest);
     };
-    picture_.MouseUp += [this](MouseEvent event) {
-        pressHeld_ = false;
-        Release(event.Button);
-    };
-    // Away from the composites, their palette and the page, the press that opened them ends as it would on the page.
-    const auto away = [this](MouseEvent) {
-        if (std::exchange(pressHeld_, false) && modes_.Current() == ModeVariantPick && edits_.CanEdit())
-            modes_.SetMode(ModeInsertHeld);
-    };
-    ui_.Form.MouseUp += away;
-    for (Control* control : ui_.Form.Controls()) {
-        if (!IsWithin(*control, {&picture_, &ui_.SPan(PalettePage::Neumes), &ui_.A4})) control->MouseUp += away;
-    }
+    picture_.MouseUp += [this](MouseEvent event) { Release(event.Button); };
 
     const auto dismiss = [this](auto) {
         if (modes_.Current() == ModeVariantPick) modes_.Return();
@@ -64,12 +39,12 @@ void VariantPicker::Open(Cell cell, Point pressed) {
     hovered_ = {};
     picture_.SetLeft(ui_.GrPic(Palette::Neumes).Left() + left);
     modes_.SetMode(ModeVariantPick);
-    pressHeld_ = true;
+    // The press that opened it ends on it, wherever it is let go.
+    picture_.TakePress();
 }
 
 void VariantPicker::Follow(Mode mode) {
     const bool open = mode == ModeVariantPick || mode == ModeCompositeEditor;
-    pressHeld_ = pressHeld_ && mode == ModeVariantPick;
     ui_.GrPic(Palette::Neumes).SetVisible(!open);
     picture_.SetVisible(open);
     if (mode != ModeVariantPick) return;
@@ -90,7 +65,8 @@ void VariantPicker::Move(Point at) {
     if (editor_.Mouse.SettlePending) return;
     if (restingAt_ && std::abs(at.X - restingAt_->X) <= tremor && std::abs(at.Y - restingAt_->Y) <= tremor) return;
     restingAt_.reset();
-    const Cell cell = VariantGrid.At(at);
+    // Away from the composites, the neume itself is the one in hand.
+    const Cell cell = VariantGrid.Holds(at) ? VariantGrid.At(at) : Cell{};
     if (cell == hovered_) return;
     Highlight(cell);
     if (OverVariant()) sounds_.Play(Cue::Pass);

@@ -40,8 +40,6 @@ private:
     Cell hovered_;
     // Where the mouse was when the sub-palette opened under it, until it has left that spot.
     std::optional<Point> restingAt_;
-    // The press that opened the sub-palette has not come up yet.
-    bool pressHeld_ = false;
 };
 
 }  // namespace zentrova

@@ -40,6 +40,7 @@ void MouseRouter::Route(const QMouseEvent& event) {
     const bool isMove = event.type() == QEvent::MouseMove;
     const bool isRelease = event.type() == QEvent::MouseButtonRelease;
     position_ = event.position();
+    held_ = event.buttons();
     if (isMove ? !moved : ButtonOf(event.button()) == MouseButton::None) return;
     // A dialog that opened during a press has taken the release.
     if (!isRelease && !(event.buttons() & ~event.button())) DropCapture();
@@ -164,6 +165,13 @@ void MouseRouter::PassCapture() {
     Peer* const heir = captured_->Widget || captured_->IsContainer() ? nullptr : captured_->Parent;
     DropCapture();
     if (heir && heir->IsReachable()) captured_ = heir;
+}
+
+// No click: the control took no press of its own.
+void MouseRouter::TakePress(Peer& peer) {
+    if (!held_ || !peer.IsReachable()) return;
+    DropCapture();
+    captured_ = &peer;
 }
 
 void MouseRouter::DropCapture() {

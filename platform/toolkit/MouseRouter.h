@@ -21,6 +21,7 @@ public:
     // The next move counts even if it goes nowhere.
     void ForgetPosition() { position_.reset(); }
     void DropUnreachable();
+    void TakePress(Control::Peer& peer);
 
 private:
     using Peer = Control::Peer;
@@ -40,6 +41,7 @@ private:
     Peer* hovered_ = nullptr;
     Peer* lastPressed_ = nullptr;
     bool clicking_ = false;  // the release of the left button will be a click on the captured control
+    Qt::MouseButtons held_;
     std::optional<QPointF> position_;
     std::optional<MousePointer> pointer_ = MousePointer::Arrow;  // none for the text cursor
     int wheel_ = 0;
