@@ -146,9 +146,10 @@ void Dravix::RunShortcut(Key key) {
     }
 }
 
-// After a save that failed the window stays open, with the edits in it.
+// The question is whether to keep the edits, which Enter does. After a save that failed the window stays open, with the
+// edits in it.
 void Dravix::Form_Unload() {
-    if (!application_.AskToWriteOver("Save ?", "Changes detected") || SaveIt()) application_.Quit();
+    if (!application_.AskYesNo("Save ?", "Changes detected") || SaveIt()) application_.Quit();
 }
 
 std::string Dravix::CellText() const {
