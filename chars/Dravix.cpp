@@ -91,6 +91,7 @@ void Dravix::Givit() {
                                  shown ? PartlyReadTitle : NotReadTitle);
         if (reloaded) return;
     }
+    loadedCount_ = static_cast<int>(records.size());
     for (int code = FirstGlyph; code < FirstGlyph + std::ssize(records); ++code) {
         for (int field = 0; field < CharField::Count; ++field) {
             G.SetText(RowOfCode(code), ColumnOfField(field), records[code - FirstGlyph][field]);
@@ -106,13 +107,27 @@ bool Dravix::SaveIt() {
     }
     if (const std::optional<BadCell> bad = FindBadCell(records)) {
         G.SetCurrent(bad->Row, bad->Column);
-        application_.ShowMessage(bad->Complaint, NotSavedTitle);
+        const bool neverLoaded = bad->Row >= RowOfCode(FirstGlyph + loadedCount_);
+        application_.ShowMessage(neverLoaded ? PartLoadedComplaint() : bad->Complaint, NotSavedTitle);
         return false;
     }
     if (ReplaceFile(charFile_, EncodeCharFile(records))) return true;
     application_.ShowMessage("The character file cannot be written:" + (LineBreak + PathText(charFile_)),
                              NotSavedTitle);
     return false;
+}
+
+// The cell that the check finds wanting is only one of those that the file did not fill.
+std::string Dravix::PartLoadedComplaint() const {
+    const std::string loaded =
+        loadedCount_ == 0
+            ? "The character file was not loaded: the table holds none of its" + SignedText(GlyphCount) + " characters."
+            : "The character file was only partly loaded: it held only" + SignedText(loadedCount_) + " of the" +
+                  SignedText(GlyphCount) + " characters, and the first missing one is character" +
+                  SignedText(FirstGlyph + loadedCount_) + ".";
+    return loaded + LineBreak +
+           "The table is not saved, so that it cannot write empty characters over the file. Put the whole file back "
+           "and load it again with Ctrl+L, or fill in every missing character.";
 }
 
 void Dravix::G_KeyPress(char letter) {
@@ -146,9 +161,10 @@ void Dravix::RunShortcut(Key key) {
     }
 }
 
-// After a save that failed the window stays open, with the edits in it.
+// The question is whether to keep the edits, which Enter does. After a save that failed the window stays open, with the
+// edits in it.
 void Dravix::Form_Unload() {
-    if (!application_.AskToWriteOver("Save ?", "Changes detected") || SaveIt()) application_.Quit();
+    if (!application_.AskYesNo("Save ?", "Changes detected") || SaveIt()) application_.Quit();
 }
 
 std::string Dravix::CellText() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/CharFile.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
 
@@ -25,6 +26,7 @@ private:
     void G_KeyDown(KeyEvent key);
     void RunShortcut(Key key);
     void Form_Unload();
+    std::string PartLoadedComplaint() const;
 
     std::string CellText() const;
     void SetCellText(const std::string& text);
@@ -32,6 +34,8 @@ private:
 
     Application& application_;
     Path charFile_;
+    // The characters that the file gave the table, from the first on: all of them, unless it was short.
+    int loadedCount_ = GlyphCount;
     std::string clip_;
     // It belongs to no cell: undoing writes it into the current one.
     std::string undoText_;

@@ -34,13 +34,16 @@ void ZERA::LoadControlTexts() {
 }
 
 void ZERA::Start(const Path& document) {
-    const Path first = document.empty() ? StoredPath(Core.Settings.LastWork, Core.Paths.AppDir) : document;
-    const bool sound = Core.Work.OpenFirst(first);
+    const Path named = document.empty() ? StoredPath(Core.Settings.LastWork, Core.Paths.AppDir) : document;
+    // A settings file that names no score, as one that has lost its lines, asks for the template.
+    const Path first = named.empty() ? Core.Paths.NewDocPath : named;
+    const OpenDocument::Opening opening = Core.Work.OpenFirst(first);
     Form.Show();
     Core.Ui.A4.SetFocus();
     Commands.ListDocuments();
     Core.Store.ReportDamaged();
-    if (!sound) Core.Messages.ReportFile(FormText::DamagedDocument, first);
+    if (opening == OpenDocument::Opening::Missing) Core.Work.ReportMissing(first);
+    if (opening == OpenDocument::Opening::Damaged) Core.Messages.ReportFile(FormText::DamagedDocument, first);
 }
 
 }  // namespace zentrova

@@ -72,9 +72,8 @@ public:
     // The language of the buttons and labels in the dialogs below.
     void UseGreekDialogs(bool greek);
     void ShowMessage(const std::string& text, const std::string& title);
+    // Enter answers Yes and Escape No, so its Yes must never put other work in place of a file.
     bool AskYesNo(const std::string& text, const std::string& title);
-    // A question whose Yes writes over a file: Enter and Escape answer No.
-    bool AskToWriteOver(const std::string& text, const std::string& title);
     // Each gives nothing when the user cancels.
     std::optional<Path> ChooseFileToOpen(const FileDialog& dialog);
     std::optional<Path> ChooseFileToSave(const FileDialog& dialog);

@@ -43,16 +43,20 @@ void OpenDocument::Open(const Path& file) {
         return;
     }
     OpenTemplate();
+    ReportMissing(file);
+}
+
+OpenDocument::Opening OpenDocument::OpenFirst(const Path& file) {
+    const auto content = ReadFile(file);
+    if (content && TryOpen(*content, file)) return Opening::Opened;
+    OpenTemplate();
+    return content ? Opening::Damaged : Opening::Missing;
+}
+
+void OpenDocument::ReportMissing(const Path& file) {
     const TextTable& texts = texts_.ModuleTexts;
     messages_.Tell(texts(ModuleText::CannotOpenOpening) + PathText(file) + texts(ModuleText::CannotOpenClosing),
                    texts(ModuleText::CannotOpenTitle));
-}
-
-bool OpenDocument::OpenFirst(const Path& file) {
-    const auto content = ReadFile(file);
-    if (content && TryOpen(*content, file)) return true;
-    OpenTemplate();
-    return !FileExists(file);
 }
 
 void OpenDocument::StartNew() {

@@ -25,9 +25,11 @@ public:
 
     // A file that is not there is reported and gives the template. A damaged one is reported and changes nothing.
     void Open(const Path& file);
-    // The same before the window is shown, when there is no document yet to keep: false for a damaged file, whose
-    // place an empty document has taken.
-    [[nodiscard]] bool OpenFirst(const Path& file);
+    enum class Opening { Opened, Missing, Damaged };
+    // The same before the window is shown, when there is no document yet to keep and no box could show: either
+    // trouble gives the template, and is for the caller to report once the window shows.
+    [[nodiscard]] Opening OpenFirst(const Path& file);
+    void ReportMissing(const Path& file);
     // An empty score on the pages of the present one.
     void StartNew();
     // Whether the document's own file is no longer what this window last read or wrote there: another window or

@@ -50,22 +50,22 @@ QString Breakable(const QString& text) {
     return breakable;
 }
 
-// The harmless answer is the one that Enter and Escape give.
+// The answers that Enter and Escape give, unless the toolkit is left to choose them.
 int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
-             QMessageBox::StandardButton harmless = QMessageBox::NoButton) {
+             QMessageBox::StandardButton onEnter = QMessageBox::NoButton,
+             QMessageBox::StandardButton onEscape = QMessageBox::NoButton) {
     QMessageBox box(icon, title, Breakable(text), buttons, Toolkit().DialogParent());
     box.setTextFormat(Qt::PlainText);
-    if (harmless != QMessageBox::NoButton) {
-        box.setDefaultButton(harmless);
-        box.setEscapeButton(harmless);
-    }
+    if (onEnter != QMessageBox::NoButton) box.setDefaultButton(onEnter);
+    if (onEscape != QMessageBox::NoButton) box.setEscapeButton(onEscape);
     MakeRoomForTitle(box, title);
     return box.exec();
 }
 
 // Yes writes over a file, which a reflex should never do.
 bool AskBeforeWritingOver(QMessageBox::Icon icon, const QString& text, const QString& title) {
-    return AskInBox(icon, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    const auto buttons = QMessageBox::Yes | QMessageBox::No;
+    return AskInBox(icon, text, title, buttons, QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 class NameDialog final : public QFileDialog {
@@ -178,15 +178,11 @@ void Application::ShowMessage(const std::string& text, const std::string& title)
 bool Application::AskYesNo(const std::string& text, const std::string& title) {
     if (peer_->OnDesktop) {
         const auto buttons = QMessageBox::Yes | QMessageBox::No;
-        return AskInBox(QMessageBox::Question, ToQString(text), ToQString(title), buttons) == QMessageBox::Yes;
+        return AskInBox(QMessageBox::Question, ToQString(text), ToQString(title), buttons, QMessageBox::Yes,
+                        QMessageBox::No) == QMessageBox::Yes;
     }
     peer_->Record.Messages.push_back({text, title});
     return TakeAnswer(peer_->Record.YesNoAnswers).value_or(false);
-}
-
-bool Application::AskToWriteOver(const std::string& text, const std::string& title) {
-    if (!peer_->OnDesktop) return AskYesNo(text, title);
-    return AskBeforeWritingOver(QMessageBox::Question, ToQString(text), ToQString(title));
 }
 
 std::optional<Path> Application::ChooseFileToOpen(const FileDialog& dialog) {

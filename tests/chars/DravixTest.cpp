@@ -14,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 CharRecords SampleRecords() {
     CharRecords records;
@@ -145,7 +146,7 @@ TEST_F(DravixTest, FileTroubleIsReportedAndCostsNoEdit) {
 }
 
 // The first 1000 lines: 83 records and a third of the next.
-TEST_F(DravixTest, AShortFileShowsTheRecordsThatItHoldsWholeAndCannotBeSavedAsItIs) {
+TEST_F(DravixTest, AShortFileShowsTheRecordsThatItHoldsWholeAndASaveIsRefusedForTheFirstMissingOne) {
     TextLines lines = SplitLines(EncodeCharFile(SampleRecords()));
     lines.resize(1000);
     ASSERT_TRUE(ReplaceFile(file_, JoinLines(lines)));
@@ -164,8 +165,17 @@ TEST_F(DravixTest, AShortFileShowsTheRecordsThatItHoldsWholeAndCannotBeSavedAsIt
         EXPECT_EQ(dravix_.G.Text(RowOfCode(code), ColumnOfField(field)), text) << code;
     }
     Ctrl(Key::S);
-    EXPECT_THAT(desktop_.Messages.back().Text, HasSubstr("character 115"));
+    EXPECT_THAT(desktop_.Messages.back().Text,
+                testing::AllOf(HasSubstr("only partly loaded: it held only 83 of the 224 characters"),
+                               HasSubstr("the first missing one is character 115."), Not(HasSubstr("Column"))));
     EXPECT_EQ(ReadFile(file_), before);
+
+    ASSERT_TRUE(ReplaceFile(file_, EncodeCharFile(SampleRecords())));
+    Ctrl(Key::L);
+    desktop_.Messages.clear();
+    Ctrl(Key::S);
+    EXPECT_TRUE(desktop_.Messages.empty());
+    EXPECT_EQ(Saved(), SampleRecords());
 }
 
 TEST_F(DravixTest, ANarrowScreenShowsNothing) {

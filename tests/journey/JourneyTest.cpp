@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "common/CharFile.h"
 #include "common/Settings.h"
 #include "core/Controls.h"
 #include "core/DocumentFile.h"
@@ -393,21 +394,28 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
     AWAIT(ReadFile(kept) != before);
 }
 
-TEST_F(Journey, TheCharacterTableKeepsItsFileOnEnterOrEscapeAtTheClosingQuestion) {
-    constexpr int mnemonicColumn = 13;
+// The question is whether to keep the edits, as Enter does; Escape closes without them.
+TEST_F(Journey, TheCharacterTableSavesOnEnterAndKeepsItsFileOnEscapeAtTheClosingQuestion) {
+    constexpr int mnemonicColumn = 13, oligon = 33;
     ASSERT_NO_FATAL_FAILURE(Install());
     const Path file = folder / "Lib/Chars.par";
-    for (const std::string key : {"Return", "Escape"}) {
-        const auto before = ReadFile(file);
+    const auto before = ReadFile(file);
+    const auto editAndCloseWith = [&](const std::string& key) {
         running = desktop.Start({folder / "Dravix"});
         AwaitProgram("Dravix");
         desktop.Keys(Words(mnemonicColumn, "Right"));
-        desktop.Keys({"Down", "Delete", "q", "q", "ctrl+q"});
+        desktop.Keys({"Down", "Delete", "x", "w", "ctrl+q"});
         AWAIT(desktop.ActiveTitle() == "Changes detected");
         desktop.Keys({key});
         AWAIT(running->ExitStatus() == 0);
-        EXPECT_TRUE(ReadFile(file) == before) << key;
-    }
+    };
+
+    ASSERT_NO_FATAL_FAILURE(editAndCloseWith("Escape"));
+    EXPECT_TRUE(ReadFile(file) == before);
+    ASSERT_NO_FATAL_FAILURE(editAndCloseWith("Return"));
+    CharRecords expected = DecodeCharFile(SplitLines(before.value())).value();
+    expected[oligon - FirstGlyph][CharField::Mnemonic] = "xw";
+    EXPECT_EQ(DecodeCharFile(ReadLines(file).value()), expected);
 }
 
 }  // namespace

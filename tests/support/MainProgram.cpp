@@ -12,12 +12,20 @@ MainProgram::MainProgram() {
 }
 
 void MainProgram::Start(const Path& document, const std::string& language) {
+    Launch(document.empty() ? Folders{Folder.Root()}.NewDocPath : document, language);
+}
+
+void MainProgram::StartOnTheLastWork(const std::string& language) {
+    Launch({}, language);
+}
+
+void MainProgram::Launch(const Path& document, const std::string& language) {
     const Folders folders{Folder.Root()};
     Settings settings = ReadSettings(folders.SettingsPath);
     settings.LangName = language;
     zera_.reset();
     zera_.emplace(App, settings, LoadTexts(folders, language));
-    zera_->Start(document.empty() ? folders.NewDocPath : document);
+    zera_->Start(document);
 }
 
 void MainProgram::StartWith(const std::vector<ScoreChar>& characters, int chantMode) {

@@ -23,6 +23,8 @@ public:
 
     // On the empty template, unless a document is named. Whatever is to be in the folder goes there first.
     void Start(const Path& document = {}, const std::string& language = Language::Greek);
+    // As the program starts without a name on its command line: on the score that the settings file names.
+    void StartOnTheLastWork(const std::string& language = Language::Greek);
     // Starts on the template's pages with these characters after the leading blank, saved as "Work/Test.VOS".
     void StartWith(const std::vector<ScoreChar>& characters, int chantMode = NoChantMode);
 
@@ -45,6 +47,7 @@ public:
     std::function<void()> Meanwhile;
 
 private:
+    void Launch(const Path& document, const std::string& language);
     void AnswerMessage();
 
     std::optional<ZERA> zera_;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/Settings.h"
 #include "core/DocumentFile.h"
 #include "platform/Files.h"
 #include "support/MainProgram.h"
@@ -45,11 +46,51 @@ TEST_F(Startup, TheLargestScoreOpens) {
     EXPECT_EQ(Ui().Label(Legend::CurrentPage).Caption(), Ui().Label(Legend::PageCount).Caption());
 }
 
-TEST_F(Startup, AMissingScoreGivesTheTemplateWithoutAWord) {
-    Start(Folder / "nowhere.VOS");
-    EXPECT_TRUE(Messages.empty());
+// The box can show only once the window does, after the score has been read.
+TEST_F(Startup, AMissingScoreIsNamedOnceTheWindowShowsAndTheTemplateTakesItsPlace) {
+    const Path typed = Folder / "Work/Hymm.VOS", deleted = Folder / "Work/Deleted.VOS";
+    std::filesystem::copy_file(Samples().front(), deleted);
+    Settings settings = ReadSettings(Folder / "Vosmir.ini");
+    settings.LastWork = StorePath(deleted, Folder.Root());
+    ASSERT_TRUE(ReplaceFile(Folder / "Vosmir.ini", JoinLines(EncodeSettings(settings))));
+    std::filesystem::remove(deleted);
+    const auto newScore = ReadFile(Folder / "Lib/New.VOS");
+
+    const std::tuple<std::string, Path, std::string> cases[] = {
+        {Language::Greek, typed, "δεν βρέθηκε ή δεν διαβάζεται"},
+        {Language::English, typed, "was not found or cannot be read"},
+        {Language::Greek, deleted, "δεν βρέθηκε ή δεν διαβάζεται"},
+        {Language::English, deleted, "was not found or cannot be read"},
+    };
+    for (const auto& [language, missing, words] : cases) {
+        SCOPED_TRACE(PathText(missing) + " " + language);
+        Messages.clear();
+        if (missing == typed) Start(missing, language);
+        if (missing == deleted) StartOnTheLastWork(language);
+        ASSERT_EQ(Messages.size(), 1U);
+        EXPECT_THAT(Messages[0].Text, HasSubstr(PathText(missing)));
+        EXPECT_THAT(Utf8(Messages[0].Text), HasSubstr(words));
+        EXPECT_FALSE(Work().HasOwnFile());
+        EXPECT_TRUE(User.IsReachable(Ui().A4));
+
+        // The template is a new score, saved under a name of the user's choosing.
+        User.PressKey(Key::Space);
+        User.PressKey(Key::S, Held::Ctrl);
+        ASSERT_FALSE(User.Desktop().FileDialogs.empty());
+        EXPECT_EQ(User.Desktop().FileDialogs.back().Start.parent_path(), Folder / "Work");
+        EXPECT_TRUE(ReadFile(Folder / "Lib/New.VOS") == newScore);
+    }
+}
+
+// So does a settings file that names no score, on the template.
+TEST_F(Startup, TheFirstStartOpensTheFirstExerciseWithoutAWord) {
+    StartOnTheLastWork();
+    EXPECT_EQ(Work().DocPath(), Folder / "Work/1-Protos.VOS");
+
+    ASSERT_TRUE(ReplaceFile(Folder / "Vosmir.ini", {}));
+    StartOnTheLastWork();
     EXPECT_FALSE(Work().HasOwnFile());
-    EXPECT_TRUE(User.IsReachable(Ui().A4));
+    EXPECT_TRUE(Messages.empty());
 }
 
 TEST_F(Startup, WithoutPreferencesThePageIsNotBlack) {
