@@ -180,9 +180,9 @@ TEST_F(Documents, ATypedNameSavesTheScoreWhoseExtensionHasOtherLettersAndLosesIt
     for (const char* score : {"v1.2.VOS", "Ode.vos", "Twice.VOS", "Twice.vos"})
         std::filesystem::copy_file(samples.front(), work / score);
     const std::pair<const char*, const char*> cases[]{
-        {"v1.2.vos", "v1.2.VOS"}, {"v1.2", "v1.2.VOS"},         {"Ode", "Ode.vos"},
-        {"Ode.VOS", "Ode.vos"},   {"ode", "ode.VOS"},           {"Twice.vos", "Twice.vos"},
-        {"psalm  ", "psalm.VOS"}, {"psalm .Vos ", "psalm.VOS"}, {" psalm", " psalm.VOS"},
+        {"v1.2.vos", "v1.2.VOS"}, {"v1.2", "v1.2.VOS"},       {"Ode", "Ode.vos"},       {"Ode.VOS", "Ode.vos"},
+        {"ode", "ode.VOS"},       {"Twice.vos", "Twice.vos"}, {"psalm  ", "psalm.VOS"}, {"psalm .Vos ", "psalm.VOS"},
+        {" psalm", " psalm.VOS"}, {"v1.2 ", "v1.2.VOS"},
     };
     for (const auto& [typed, saved] : cases) {
         Click(Command::New);

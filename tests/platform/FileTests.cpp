@@ -42,10 +42,8 @@ TEST(Files, AnExactNameNeverReachesANamesakeInOtherLetters) {
 
 TEST(Files, ATypedNameEndsInTheExtension) {
     const std::pair<const char*, const char*> cases[]{
-        {"v1.2", "v1.2.VOS"},           {"Ωδή 3.1", "Ωδή 3.1.VOS"}, {"Hymn no. 5", "Hymn no. 5.VOS"},
-        {"Hymn", "Hymn.VOS"},           {"a.vos", "a.vos"},         {"Ύμνος.Vos", "Ύμνος.Vos"},
-        {"a.VOS.bak", "a.VOS.bak.VOS"}, {".VOS", ".VOS.VOS"},       {"psalm  ", "psalm.VOS"},
-        {"psalm .vos ", "psalm.vos"},   {"v1.2 ", "v1.2.VOS"},      {" psalm", " psalm.VOS"},
+        {"v1.2", "v1.2.VOS"}, {"Ωδή 3.1", "Ωδή 3.1.VOS"}, {"Hymn no. 5", "Hymn no. 5.VOS"}, {"Hymn", "Hymn.VOS"},
+        {"a.vos", "a.vos"},   {"Ύμνος.Vos", "Ύμνος.Vos"}, {"a.VOS.bak", "a.VOS.bak.VOS"},   {".VOS", ".VOS.VOS"},
     };
     for (const auto& [typed, saved] : cases)
         EXPECT_EQ(WithExtension(Path("Work") / typed, ".VOS"), Path("Work") / saved);
