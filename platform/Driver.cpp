@@ -174,6 +174,10 @@ std::vector<Driver::DialogTexts> Driver::PrintDialogTexts(const Path& folder) {
     return ReadPrintDialog(folder);
 }
 
+Driver::PrintDialogStart Driver::PrintDialogOpening(const PrintJob& job) {
+    return ReadPrintDialogStart(job);
+}
+
 std::vector<std::string> Driver::SaveDialogTexts(const FileDialog& dialog) {
     return ReadSaveDialog(dialog);
 }

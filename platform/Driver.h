@@ -97,6 +97,14 @@ public:
     // tooltips too, and no printer's or file's name or text that the user types. A text of a list that its room cuts
     // ends in "…".
     std::vector<DialogTexts> PrintDialogTexts(const Path& folder);
+    // The print dialog as printing opens it for the job, its options hidden: the pages that it offers to print, and
+    // whether its output field shows the whole path of the file.
+    struct PrintDialogStart {
+        int FromPage = 0;
+        int ToPage = 0;
+        bool ShowsWholeFile = false;
+    };
+    PrintDialogStart PrintDialogOpening(const PrintJob& job);
     // The same of the save dialog that the request opens: its file chooser in detail view.
     std::vector<std::string> SaveDialogTexts(const FileDialog& dialog);
     // Whether the user could see and reach the control: it and all its containers are visible and enabled.

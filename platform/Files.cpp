@@ -29,6 +29,10 @@ bool SameName(const std::string& one, const std::string& other) {
     return NameText(one).compare(NameText(other), Qt::CaseInsensitive) == 0;
 }
 
+std::string WithoutEndBlanks(std::string text) {
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
 std::vector<Path> Entries(const Path& folder) {
     std::vector<Path> entries;
     std::error_code error;
@@ -151,10 +155,26 @@ bool MakeFolder(const Path& path) {
 }
 
 Path WithExtension(const Path& file, std::string_view extension) {
+    std::string name = WithoutEndBlanks(file.filename());
+    std::string ending(extension);
+    if (name.size() > extension.size() && SameName(name.substr(name.size() - extension.size()), ending)) {
+        ending = name.substr(name.size() - extension.size());
+        name.erase(name.size() - extension.size());
+    }
+    return file.parent_path() / (WithoutEndBlanks(name) + ending);
+}
+
+Path ExtensionAsOnDisk(const Path& file, std::string_view extension) {
     const std::string name = file.filename();
-    if (name.size() > extension.size() && SameName(name.substr(name.size() - extension.size()), std::string(extension)))
-        return file;
-    return Path(file) += extension;
+    const std::size_t stem = name.size() - std::min(name.size(), extension.size());
+    if (FileExists(file, Spelling::Exact) || !SameName(name.substr(stem), std::string(extension))) return file;
+    for (const Path& entry : Entries(file.parent_path())) {
+        const std::string other = entry.filename();
+        if (other.size() == name.size() && other.starts_with(name.substr(0, stem)) &&
+            SameName(other.substr(stem), name.substr(stem)) && FileExists(entry, Spelling::Exact))
+            return entry;
+    }
+    return file;
 }
 
 std::vector<Path> ListFiles(const Path& folder, std::string_view extension) {

@@ -33,8 +33,13 @@ enum class Durability { OnDisk, Scratch };
 
 [[nodiscard]] bool MakeFolder(const Path& path);
 
-// The name as it is, when it ends in the extension in any letter case; otherwise with the extension added.
+// The name as it is, when it ends in the extension in any letter case; otherwise with the extension added. Blanks at
+// the end of the name, before the extension or after it, are dropped, as a typist never means them.
 Path WithExtension(const Path& file, std::string_view extension);
+
+// The file that a name with the extension means: the one of its very spelling, or when there is none, one whose
+// extension alone is spelled in other letters, which is the same score to the user. Otherwise the name as it is.
+Path ExtensionAsOnDisk(const Path& file, std::string_view extension);
 
 // The files of a folder that end in the extension (".vos"), sorted by name.
 std::vector<Path> ListFiles(const Path& folder, std::string_view extension);

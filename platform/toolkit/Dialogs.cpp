@@ -68,6 +68,11 @@ bool AskBeforeWritingOver(QMessageBox::Icon icon, const QString& text, const QSt
     return AskInBox(icon, text, title, buttons, QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+// The extension that the dialog adds is ours, and a typed one in other letters names the same file.
+Path FileToSave(const Path& typed, std::string_view extension) {
+    return ExtensionAsOnDisk(WithExtension(typed, extension), extension);
+}
+
 class NameDialog final : public QFileDialog {
 public:
     NameDialog(QWidget* parent, const QString& title, std::string extension)
@@ -86,8 +91,8 @@ protected:
 
 private:
     // The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the
-    // user did not give; a name that is only the extension would be saved as a hidden file, which no list shows. Such
-    // a name is refused, and the dialog stays open to mend it.
+    // user did not give; a name that is only the extension, or only blanks, would be saved as a hidden file, which no
+    // list shows. Such a name is refused, and the dialog stays open to mend it.
     bool Refused() {
         const auto* edit = findChild<QLineEdit*>("fileNameEdit");
         if (!edit) return false;
@@ -96,6 +101,8 @@ private:
         QString refusal;
         if (name.contains('"')) {
             refusal = tr("A file name cannot hold double quotes (\"). Please type the name without them.");
+        } else if (QFileInfo(name).fileName().trimmed().isEmpty()) {
+            refusal = tr("The name is missing: spaces alone are not a name. Please type a name.");
         } else if (!extension.isEmpty() &&
                    QFileInfo(name).fileName().trimmed().compare(extension, Qt::CaseInsensitive) == 0) {
             refusal = tr("The name is missing: \"%1\" is only the extension. Please type a name before it.");
@@ -111,7 +118,7 @@ private:
     bool MayReplace() {
         const QStringList files = selectedFiles();
         if (files.isEmpty() || QFileInfo(files.front()).isDir()) return true;
-        const Path file = WithExtension(FromFileName(files.front()), extension_);
+        const Path file = FileToSave(FromFileName(files.front()), extension_);
         if (!FileExists(file, Spelling::Exact)) return true;
         const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
         return AskBeforeWritingOver(QMessageBox::Warning, question.arg(ToFileName(file.filename())), windowTitle());
@@ -192,7 +199,7 @@ std::optional<Path> Application::ChooseFileToOpen(const FileDialog& dialog) {
 std::optional<Path> Application::ChooseFileToSave(const FileDialog& dialog) {
     // A name with a dot in it has no extension of ours, and the chooser would never show it.
     if (const std::optional<Path> typed = ChooseFile(dialog, QFileDialog::AcceptSave))
-        return WithExtension(*typed, dialog.Extension);
+        return FileToSave(*typed, dialog.Extension);
     return std::nullopt;
 }
 

@@ -48,6 +48,8 @@ constexpr std::pair<const char*, const char*> Texts[] = {
     {"%1 already exists.\nDo you want to overwrite it?", "Το %1 υπάρχει ήδη.\nΝα αντικατασταθεί;"},
     {"A file name cannot hold double quotes (\"). Please type the name without them.",
      "Ένα όνομα αρχείου δεν μπορεί να περιέχει διπλά εισαγωγικά (\"). Γράψτε το όνομα χωρίς αυτά."},
+    {"The name is missing: spaces alone are not a name. Please type a name.",
+     "Λείπει το όνομα: τα κενά μόνα τους δεν είναι όνομα. Γράψτε ένα όνομα."},
     {"The name is missing: \"%1\" is only the extension. Please type a name before it.",
      "Λείπει το όνομα: το «%1» είναι μόνο η κατάληξη. Γράψτε ένα όνομα πριν από αυτή."},
     {"%1\nFile not found.\nPlease verify the correct file name was given.",

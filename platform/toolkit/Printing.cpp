@@ -5,10 +5,13 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,8 +47,19 @@ private:
     Canvas canvas_;
 };
 
+// With its options hidden, the dialog is only as wide as its labels, and its output field would show no more than the
+// end of the file's path. It is made wide enough for the whole path, as far as the screen allows.
+void ShowWholeFile(QDialog& dialog) {
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    if (!file || !file->isVisibleTo(&dialog)) return;
+    const QFontMetrics metrics = file->fontMetrics();
+    const int wanted = metrics.horizontalAdvance(file->text()) + 2 * metrics.averageCharWidth() - file->width();
+    const int room = dialog.screen()->availableGeometry().width() - dialog.frameGeometry().width();
+    if (const int wider = std::min(wanted, room); wider > 0) dialog.resize(dialog.width() + wider, dialog.height());
+}
+
 // The dialog opens windows of its own: the printer's properties, which offer margins that a score never takes, since
-// its page brings its own, and a file chooser. Each is fitted as it shows.
+// its page brings its own, and a file chooser. Each is fitted as it shows, as is the dialog itself.
 class OpenedWindows final : public QObject {
 public:
     explicit OpenedWindows(QPrintDialog& dialog) : QObject(&dialog) {
@@ -55,7 +69,9 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = qobject_cast<QDialog*>(watched);
-        if (event->type() != QEvent::Show || !window || !OpenedByDialog(*window)) return false;
+        if (event->type() != QEvent::Show || !window) return false;
+        if (window == parent()) ShowWholeFile(*window);
+        if (!OpenedByDialog(*window)) return false;
         if (auto* margin = window->findChild<QWidget*>("topMargin")) margin->parentWidget()->hide();
         if (auto* chooser = qobject_cast<QFileDialog*>(window)) FitFileChooser(*chooser);
         return false;
@@ -72,6 +88,8 @@ private:
 std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer, int pageCount) {
     auto dialog = std::make_unique<QPrintDialog>(&printer, Toolkit().DialogParent());
     dialog->setMinMax(1, pageCount);
+    // Without a range of its own, the dialog would offer the pages from 1 to 1.
+    dialog->setFromTo(1, pageCount);
     new OpenedWindows(*dialog);
     return dialog;
 }
@@ -84,6 +102,16 @@ void SetAsChosen(QPrinter& printer, const DesktopRecord::PrintChoice& choice) {
     printer.setCollateCopies(choice.Collate);
 }
 
+void PrepareForJob(QPrinter& printer, const PrintJob& job) {
+    printer.setDocName(ToQString(job.Title));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+std::unique_ptr<QPrintDialog> MakeJobDialog(QPrinter& printer, const PrintJob& job) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(ToFileName(job.ProposedFile));
+    return MakePrintDialog(printer, job.PageCount);
+}
+
 bool AskForPrinter(QPrinter& printer, const PrintJob& job) {
     if (!Toolkit().OnDesktop) {
         SetAsChosen(printer, Toolkit().Record.Printing);
@@ -91,8 +119,7 @@ bool AskForPrinter(QPrinter& printer, const PrintJob& job) {
         if (file) printer.setOutputFileName(ToFileName(*file));
         return file.has_value();
     }
-    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(ToFileName(job.ProposedFile));
-    return MakePrintDialog(printer, job.PageCount)->exec() == QDialog::Accepted;
+    return MakeJobDialog(printer, job)->exec() == QDialog::Accepted;
 }
 
 // The pages in the order that they go on paper. A printer that cannot make copies itself is given each copy.
@@ -220,10 +247,25 @@ std::vector<Driver::DialogTexts> ReadPrintDialog(const Path& folder) {
     return windows;
 }
 
+Driver::PrintDialogStart ReadPrintDialogStart(const PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareForJob(printer, job);
+    const std::unique_ptr<QPrintDialog> dialog = MakeJobDialog(printer, job);
+    dialog->show();
+    QCoreApplication::processEvents();
+    const auto* from = dialog->findChild<QSpinBox*>("from");
+    const auto* to = dialog->findChild<QSpinBox*>("to");
+    auto* file = dialog->findChild<QLineEdit*>("filename");
+    if (!from || !to || !file || !file->isVisible()) return {};
+    // The field scrolls its text as it is drawn, to show its cursor, which stands at the end of the path.
+    file->grab();
+    const int start = file->cursorPositionAt(QPoint(file->contentsRect().left() + 1, file->height() / 2));
+    return {from->value(), to->value(), start == 0 && file->cursorPosition() == file->text().size()};
+}
+
 PrintResult Application::Print(const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(ToQString(job.Title));
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    PrepareForJob(printer, job);
     if (!AskForPrinter(printer, job)) return PrintResult::Cancelled;
     const bool printed = printer.outputFileName().isEmpty() ? PrintPages(printer, job) : PrintToFile(printer, job);
     return printed ? PrintResult::Printed : PrintResult::Failed;

@@ -10,4 +10,7 @@ namespace zentrova {
 // its file chooser, and reads what they show.
 std::vector<Driver::DialogTexts> ReadPrintDialog(const Path& folder);
 
+// Opens the print dialog as printing the job does, and reads where it starts.
+Driver::PrintDialogStart ReadPrintDialogStart(const PrintJob& job);
+
 }  // namespace zentrova

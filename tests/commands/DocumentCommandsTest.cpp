@@ -172,6 +172,31 @@ TEST_F(Documents, ASaveNeverWritesOverANamesakeInOtherLetters) {
     EXPECT_TRUE(DecodeDocument(ReadFile(file, Spelling::Exact).value()).value() == Doc());
 }
 
+// The extension in other letters names the same score, which the lists would show twice; the rest of the name is the
+// user's, letter for letter, but for the blanks at its end, which a typist never means.
+TEST_F(Documents, ATypedNameSavesTheScoreWhoseExtensionHasOtherLettersAndLosesItsEndBlanks) {
+    const Path& work = Paths().WorkDir;
+    const std::vector<Path> samples = Samples();
+    for (const char* score : {"v1.2.VOS", "Ode.vos", "Twice.VOS", "Twice.vos"})
+        std::filesystem::copy_file(samples.front(), work / score);
+    const std::pair<const char*, const char*> cases[]{
+        {"v1.2.vos", "v1.2.VOS"}, {"v1.2", "v1.2.VOS"},       {"Ode", "Ode.vos"},       {"Ode.VOS", "Ode.vos"},
+        {"ode", "ode.VOS"},       {"Twice.vos", "Twice.vos"}, {"psalm  ", "psalm.VOS"}, {"psalm .Vos ", "psalm.VOS"},
+        {" psalm", " psalm.VOS"}, {"v1.2 ", "v1.2.VOS"},
+    };
+    for (const auto& [typed, saved] : cases) {
+        Click(Command::New);
+        User.Desktop().FileAnswers = {work / typed};
+        Click(Command::Save);
+        EXPECT_EQ(Work().DocPath(), work / saved) << typed;
+    }
+    std::vector<std::string> listed;
+    for (const Path& file : ListFiles(work, DocumentExtension)) listed.push_back(file.filename());
+    for (const char* score : {"v1.2.VOS", "Ode.vos", "ode.VOS", "Twice.VOS", "Twice.vos", "psalm.VOS", " psalm.VOS"})
+        EXPECT_EQ(std::ranges::count(listed, score), 1) << score;
+    EXPECT_EQ(listed.size(), samples.size() + 7);
+}
+
 TEST_F(Documents, ExitWritesTheSettingsOnlyOnYes) {
     Start(Samples().back());
     const Settings before = ReadSettings(Paths().SettingsPath);

@@ -343,18 +343,23 @@ TEST_F(Journey, TheLauncherAndTheCharacterTableHaveNoMinimiseOrMaximiseButton) {
     AWAIT(TakesTheScreen(desktop.ActiveWindow()));
 }
 
-// Enter and Escape keep the file, whether the name was typed with its extension or not; the question wraps a name that
-// is wider than itself; and a name that is only the extension, which would make a hidden file, is refused.
+// Enter and Escape keep the file, whether the name was typed with its extension, in any letters, or not; the question
+// wraps a name that is wider than itself; and a name that is only the extension or only blanks, which would make a
+// hidden file, is refused.
 TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExtension) {
     ASSERT_NO_FATAL_FAILURE(InstallAndStartInEnglish());
     const std::string longName(250, 'K');
     const Path kept = folder / "Work/v1.2.VOS";
     std::filesystem::copy_file(folder / "Work/1-Protos.VOS", kept);
     std::filesystem::copy_file(kept, folder / "Work" / (longName + ".VOS"));
+    std::filesystem::copy_file(kept, folder / "Work/Ode.vos");
     const auto before = ReadFile(kept);
-    desktop.Keys({"ctrl+n", "ctrl+s"});
-    AWAIT(desktop.ActiveTitle() == "Save the score");
-    const std::string dialog = desktop.Xdotool({"getactivewindow"});
+    std::string dialog;
+    const auto openDialog = [&] {
+        desktop.Keys({"ctrl+n", "ctrl+s"});
+        AWAIT(desktop.ActiveTitle() == "Save the score");
+        dialog = desktop.Xdotool({"getactivewindow"});
+    };
     // The dialog's questions and refusals bear its title.
     const auto boxShows = [&] {
         return desktop.ActiveTitle() == "Save the score" && desktop.Xdotool({"getactivewindow"}) != dialog;
@@ -364,8 +369,9 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
         desktop.Type(name);
         desktop.Keys({"Return"});
     };
+    openDialog();
 
-    for (const std::string typed : {"v1.2", "v1.2.VOS"}) {
+    for (const std::string typed : {"v1.2", "v1.2.VOS", "v1.2.vos"}) {
         for (const std::string key : {"Return", "Escape"}) {
             enter(typed);
             AWAIT(boxShows());
@@ -382,16 +388,41 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
     desktop.Keys({"Escape"});
     AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
 
-    enter(".VOS");
-    AWAIT(boxShows() || FileExists(folder / "Work/.VOS.VOS"));
-    EXPECT_FALSE(FileExists(folder / "Work/.VOS.VOS"));
-    desktop.Keys({"Return"});
-    AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+    for (const std::string typed : {".VOS", "   "}) {
+        const Path hidden = folder / "Work" / (typed + ".VOS");
+        enter(typed);
+        AWAIT(boxShows() || FileExists(hidden));
+        EXPECT_FALSE(FileExists(hidden)) << '"' << typed << '"';
+        desktop.Keys({"Return"});
+        AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+    }
 
-    enter("v1.2");
-    AWAIT(boxShows());
-    desktop.Keys({"alt+y"});
-    AWAIT(ReadFile(kept) != before);
+    // The extension in other letters names the same score, whichever way round, and blanks at the end name none.
+    struct Save {
+        std::string Typed;
+        std::string Written;
+        bool Asked;
+    };
+    for (const auto& [typed, written, asked] :
+         {Save{"v1.2.vos", "v1.2.VOS", true}, {"Ode", "Ode.vos", true}, {"psalm  ", "psalm.VOS", false}}) {
+        const Path file = folder / "Work" / written;
+        const auto old = ReadFile(file, Spelling::Exact);
+        const auto scores = [&] { return ListFiles(folder / "Work", DocumentExtension).size(); };
+        const std::size_t listed = scores();
+        const auto saved = [&] { return ReadFile(file, Spelling::Exact) != old || scores() != listed; };
+        if (dialog.empty()) openDialog();
+        enter(typed);
+        if (asked) {
+            AWAIT(boxShows() || saved());
+            ASSERT_TRUE(boxShows()) << typed;
+            desktop.Keys({"alt+y"});
+        }
+        AWAIT(saved());
+        EXPECT_TRUE(ReadFile(file, Spelling::Exact) != old) << typed;
+        AwaitMainWindow();
+        dialog.clear();
+        EXPECT_EQ(scores(), listed + (old ? 0 : 1)) << typed;
+    }
 }
 
 // The question is whether to keep the edits, as Enter does; Escape closes without them.

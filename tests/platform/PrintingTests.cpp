@@ -244,6 +244,18 @@ TEST_F(PrintDialog, HasAGreekAcceleratorWhereTheEnglishHasOneEachLetterOnceInIts
     }
 }
 
+// A range from a later page runs to the last, and a usual path fits the field, in either language.
+TEST_F(PrintDialog, OpensOnEveryPageAndWithTheWholePathOfItsFile) {
+    const PrintJob job{.ProposedFile = "/home/chanter/Documents/Zentrova/Work/6-Plagios-Defterou.pdf", .PageCount = 3};
+    for (const bool greek : {false, true}) {
+        application.UseGreekDialogs(greek);
+        const Driver::PrintDialogStart start = user.PrintDialogOpening(job);
+        EXPECT_EQ(start.FromPage, 1) << greek;
+        EXPECT_EQ(start.ToPage, 3) << greek;
+        EXPECT_TRUE(start.ShowsWholeFile) << greek;
+    }
+}
+
 // The margins of the page are those of its layout, in the page setup.
 TEST_F(PrintDialog, ThePrintersPropertiesOfferNoMargins) {
     const std::vector<Driver::DialogTexts> windows = Read(false);
