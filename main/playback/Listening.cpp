@@ -18,7 +18,11 @@ Listening::Listening(Core& core, Interpreter& interpreter, Player& player, Sound
       player_(player),
       sound_(sound),
       midiFolder_(core.Paths.MidiDir) {
-    core.Work.Opened += [this] { midiReady_ = false; };
+    // As before the first listen: the panel tells of no other score's file.
+    core.Work.Opened += [this] {
+        midiReady_ = false;
+        ui_.Labl(Readout::MidiFile).SetCaption(PathText(folders_.LastMidiPath.filename()));
+    };
 }
 
 void Listening::TogglePanel() {
@@ -41,14 +45,16 @@ void Listening::TogglePanel() {
 // A score without notes is played all the same, and ends at once.
 void Listening::Listen() {
     player_.Stop();
-    // No other command, and no second listen, while the reports wait.
+    // No other command, no second listen and no other music while the reports wait.
     PanelBox& toolbar = ui_.SPanel(Panel::Toolbar);
     toolbar.Disable();
+    ui_.MCI.Disable();
     const long long revision = work_.Revision();
     {
         const MessageBox::KeepingInSight martyriae(messages_, ui_.SFrame(Frame::Martyriae));
         interpreter_.Make_SEG();
     }
+    ui_.MCI.Enable();
     // Meanwhile the user may have ended the listen, or changed the score, which is then not the one asked for.
     const bool asked = work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible();
     if (!asked || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();

@@ -71,6 +71,26 @@ TEST_F(Playing, TheWindowComesBackHoweverItEnds) {
     }
 }
 
+// What the panel plays and tells of after another score has taken the window's place is that score's, or nothing.
+TEST_F(Playing, AnotherScoreFindsThePanelAsBeforeAnyListen) {
+    const std::string unheard = Utf8(Ui().Labl(Readout::MidiFile).Caption());
+    const std::vector<std::pair<const char*, std::function<void()>>> others{
+        {"the toolbar's open", [&] { OpenAnother(); }},
+        {"a new document", [&] { User.PressKey(Key::N, Held::Ctrl); }},
+    };
+    for (const auto& [name, other] : others) {
+        Open(Pa, 2, Times(30, "is"));
+        Listen();
+        ASSERT_NE(Utf8(Ui().Labl(Readout::MidiFile).Caption()), unheard) << name;
+        other();
+        ASSERT_NE(Work().DocPath().filename(), "Test.VOS") << name;
+        ASSERT_TRUE(User.IsReachable(Ui().MCI)) << name;
+        PlayOnTheTransport();
+        EXPECT_FALSE(Ui().MCI.IsPlaying()) << name;
+        EXPECT_EQ(Utf8(Ui().Labl(Readout::MidiFile).Caption()), unheard) << name;
+    }
+}
+
 TEST_F(Playing, LeavesTheUsersOwnSwitchAlone) {
     Open(Pa, 2, "is");
     Click(Command::Effects);
@@ -145,13 +165,6 @@ TEST_F(Playing, NoFurtherMartyriaIsReportedOnceTheCheckIsTurnedOffOrTheScoreChan
 // The window goes on working while a report of the listen waits: whatever is done there, what plays is the score that
 // the listen was asked for, once, or nothing.
 TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
-    const auto openAnother = [&] {
-        User.Click(Ui().Pb(Command::Open));
-        if (!IsShown(Panel::Chooser)) return;
-        const ListBox& names = Ui().List(Choice::FileNames);
-        User.ClickItem(names, names.Item(0) == "Test.VOS" ? 1 : 0);
-        Click(Action::OpenChosen);
-    };
     const auto endOnTheSide = [&] {
         const PanelBox& panel = Ui().SPanel(Panel::Playback);
         User.MoveTo(panel, {60, 150});
@@ -166,8 +179,9 @@ TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
         bool Plays;
     };
     const std::vector<Case> cases{
-        {"the toolbar's open", openAnother, true},
+        {"the toolbar's open", [&] { OpenAnother(); }, true},
         {"the red arrow again", [&] { Click(Command::Listen); }, true},
+        {"the transport's play", [&] { PlayOnTheTransport(); }, true},
         {"a tool that edits",
          [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false},
         {"another document", [&] { Work().Open(Samples().front()); }, false},
@@ -187,6 +201,8 @@ TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
         Write(Pa, 2, "is:κυ " + Times(5, "is 10/2"));
         User.PressKey(Key::F3);
         User.PressKey(Key::F4);
+        // The transport holds the file of the last listen.
+        Listen();
         std::filesystem::remove(heard);
         boxes = overMusic = 0;
         meanwhile = act;
