@@ -49,15 +49,17 @@ void Listening::Listen() {
     PanelBox& toolbar = ui_.SPanel(Panel::Toolbar);
     toolbar.Disable();
     ui_.MCI.Disable();
+    // Meanwhile the user may end the listen, or the program, or change the score, which is then not the one asked for.
     const long long revision = work_.Revision();
+    const auto asked = [&] {
+        return work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible() && !application_.IsQuitting();
+    };
     {
         const MessageBox::KeepingInSight martyriae(messages_, ui_.SFrame(Frame::Martyriae));
-        interpreter_.Make_SEG();
+        interpreter_.Make_SEG(asked);
     }
     ui_.MCI.Enable();
-    // Meanwhile the user may have ended the listen, or changed the score, which is then not the one asked for.
-    const bool asked = work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible();
-    if (!asked || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();
+    if (!asked() || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();
     ui_.SPanel(Panel::Playback).Hide();
     ui_.SPanel(Panel::PlaySettings).Hide();
     ui_.Labl(Readout::MidiFile)

@@ -186,6 +186,8 @@ TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
          [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false},
         {"another document", [&] { Work().Open(Samples().front()); }, false},
         {"the panel's end, the panel dragged from under the box", endOnTheSide, false},
+        // Last, as the program then ends.
+        {"leaving the program", [&] { User.RequestClose(); }, false},
     };
     std::function<void()> meanwhile;
     int boxes = 0, overMusic = 0;
@@ -214,6 +216,8 @@ TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
             User.Advance(10000);
         } else {
             EXPECT_FALSE(FileExists(heard)) << name;
+            // The one that waited when the listen ended.
+            EXPECT_EQ(boxes, 1) << name;
         }
         EXPECT_EQ(overMusic, 0) << name;
         EXPECT_TRUE(WindowIsBack()) << name;
