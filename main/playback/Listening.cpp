@@ -13,6 +13,7 @@ Listening::Listening(Core& core, Interpreter& interpreter, Player& player, Sound
       parameters_(core.Params),
       texts_(core.Texts),
       folders_(core.Paths),
+      state_(core.State),
       messages_(core.Messages),
       interpreter_(interpreter),
       player_(player),
@@ -91,9 +92,11 @@ bool Listening::Play(Mode mode, int firstEntry, std::optional<int> lastEntry) {
 }
 
 void Listening::StopAtEdge() {
-    if (player_.IsFollowing()) return player_.Finish();
-    player_.Stop();
-    ui_.SPanel(Panel::Playback).SetVisible(!ui_.SPanel(Panel::Playback).Visible());
+    PanelBox& panel = ui_.SPanel(Panel::Playback);
+    // The end of a listen brings its panel back by itself.
+    const bool listening = player_.IsFollowing() && state_.InteractionMode == ModePlayback;
+    player_.IsFollowing() ? player_.Finish() : player_.Stop();
+    if (!listening) panel.SetVisible(!panel.Visible());
 }
 
 void Listening::CopyMidiFile() {

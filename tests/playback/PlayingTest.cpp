@@ -91,6 +91,22 @@ TEST_F(Playing, AnotherScoreFindsThePanelAsBeforeAnyListen) {
     }
 }
 
+// As in a listen, the edge stops the music, and shows the panel or puts it away.
+TEST_F(Playing, TheLeftEdgeStopsABlockAndTurnsThePanelOver) {
+    Write(Pa, 2, Times(30, "is"));
+    for (const bool shown : {true, false}) {
+        Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
+        User.Advance(500);
+        ASSERT_TRUE(Ui().MCI.IsPlaying()) << shown;
+        User.MoveTo(Ui().A4, {3000, 3000});
+        User.MoveTo(Ui().Form, {10, 6000});
+        User.Advance(100);
+        EXPECT_EQ(IsShown(Panel::Playback), shown);
+        EXPECT_EQ(State().InteractionMode, ModeBrowse) << shown;
+        EXPECT_TRUE(WindowIsBack()) << shown;
+    }
+}
+
 TEST_F(Playing, LeavesTheUsersOwnSwitchAlone) {
     Open(Pa, 2, "is");
     Click(Command::Effects);
