@@ -11,12 +11,12 @@ Interpreter::Interpreter(Core& core, PageView& view)
       chant_(core.Chant),
       view_(view) {}
 
-const Performance& Interpreter::Make_SEG() {
+const Performance& Interpreter::Make_SEG(const std::function<bool()>& wanted) {
     Refresh();
     for (const Report& report : Reports()) {
         // While a report waits the user may choose not to check the martyriae, or change the score, which the rest of
-        // the reports would no longer be about.
-        if (!SegReady()) break;
+        // the reports would no longer be about, or end what asked for them.
+        if (!SegReady() || (wanted && !wanted())) break;
         if (report.OfMartyria && ui_.Opt(Option::IgnoreMartyriae).Value()) continue;
         messages_.Tell(report.Text, report.Title);
     }

@@ -10,8 +10,8 @@ class Interpreter {
 public:
     Interpreter(Core& core, PageView& view);
 
-    // Interprets the score anew and reports its problems.
-    const Performance& Make_SEG();
+    // Interprets the score anew and reports its problems, for as long as they are wanted.
+    const Performance& Make_SEG(const std::function<bool()>& wanted = {});
     // Interprets it anew without a word.
     const Performance& Refresh();
     // The same, but only if the score has changed.

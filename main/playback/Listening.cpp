@@ -13,12 +13,17 @@ Listening::Listening(Core& core, Interpreter& interpreter, Player& player, Sound
       parameters_(core.Params),
       texts_(core.Texts),
       folders_(core.Paths),
+      state_(core.State),
       messages_(core.Messages),
       interpreter_(interpreter),
       player_(player),
       sound_(sound),
       midiFolder_(core.Paths.MidiDir) {
-    core.Work.Opened += [this] { midiReady_ = false; };
+    // As before the first listen: the panel tells of no other score's file.
+    core.Work.Opened += [this] {
+        midiReady_ = false;
+        ui_.Labl(Readout::MidiFile).SetCaption(PathText(folders_.LastMidiPath.filename()));
+    };
 }
 
 void Listening::TogglePanel() {
@@ -41,17 +46,21 @@ void Listening::TogglePanel() {
 // A score without notes is played all the same, and ends at once.
 void Listening::Listen() {
     player_.Stop();
-    // No other command, and no second listen, while the reports wait.
+    // No other command, no second listen and no other music while the reports wait.
     PanelBox& toolbar = ui_.SPanel(Panel::Toolbar);
     toolbar.Disable();
+    ui_.MCI.Disable();
+    // Meanwhile the user may end the listen, or the program, or change the score, which is then not the one asked for.
     const long long revision = work_.Revision();
+    const auto asked = [&] {
+        return work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible() && !application_.IsQuitting();
+    };
     {
         const MessageBox::KeepingInSight martyriae(messages_, ui_.SFrame(Frame::Martyriae));
-        interpreter_.Make_SEG();
+        interpreter_.Make_SEG(asked);
     }
-    // Meanwhile the user may have ended the listen, or changed the score, which is then not the one asked for.
-    const bool asked = work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible();
-    if (!asked || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();
+    ui_.MCI.Enable();
+    if (!asked() || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();
     ui_.SPanel(Panel::Playback).Hide();
     ui_.SPanel(Panel::PlaySettings).Hide();
     ui_.Labl(Readout::MidiFile)
@@ -83,9 +92,11 @@ bool Listening::Play(Mode mode, int firstEntry, std::optional<int> lastEntry) {
 }
 
 void Listening::StopAtEdge() {
-    if (player_.IsFollowing()) return player_.Finish();
-    player_.Stop();
-    ui_.SPanel(Panel::Playback).SetVisible(!ui_.SPanel(Panel::Playback).Visible());
+    PanelBox& panel = ui_.SPanel(Panel::Playback);
+    // The end of a listen brings its panel back by itself.
+    const bool listening = player_.IsFollowing() && state_.InteractionMode == ModePlayback;
+    player_.IsFollowing() ? player_.Finish() : player_.Stop();
+    if (!listening) panel.SetVisible(!panel.Visible());
 }
 
 void Listening::CopyMidiFile() {

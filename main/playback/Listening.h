@@ -30,6 +30,7 @@ private:
     const Parameters& parameters_;
     const Texts& texts_;
     const Folders& folders_;
+    const Interaction& state_;
     MessageBox& messages_;
     Interpreter& interpreter_;
     Player& player_;

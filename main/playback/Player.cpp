@@ -26,7 +26,11 @@ Player::Player(Core& core, PageView& view, Interpreter& interpreter)
       interpreter_(interpreter) {
     ui_.MCI.StatusUpdate += [this] { MCI_StatusUpdate(); };
     ui_.MCI.Done += [this] { Finish(); };
-    core.Work.Opened += [this] { Stop(); };
+    // The transport holds no other score's file.
+    core.Work.Opened += [this] {
+        Stop();
+        ui_.MCI.Close();
+    };
 }
 
 bool Player::StartPlay(int tempoUnit, int firstEntry, std::optional<int> lastEntry) {

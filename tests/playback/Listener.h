@@ -53,6 +53,21 @@ protected:
         User.Click(Ui().Form.Get<Control>(Id(control)), button);
     }
     bool IsShown(Panel panel) { return Ui().SPanel(panel).Visible(); }
+
+    // The first sample of the document chooser, by the toolbar.
+    void OpenAnother() {
+        User.Click(Ui().Pb(Command::Open));
+        if (!IsShown(Panel::Chooser)) return;
+        const ListBox& names = Ui().List(Choice::FileNames);
+        User.ClickItem(names, names.Item(0) == "Test.VOS" ? 1 : 0);
+        Click(Action::OpenChosen);
+    }
+
+    // The panel's own play button, the second of the transport's four.
+    void PlayOnTheTransport() {
+        const Sequencer& transport = Ui().MCI;
+        User.Click(transport, {transport.Width() * 3 / 8, transport.Height() / 2});
+    }
 };
 
 }  // namespace zentrova

@@ -71,6 +71,42 @@ TEST_F(Playing, TheWindowComesBackHoweverItEnds) {
     }
 }
 
+// What the panel plays and tells of after another score has taken the window's place is that score's, or nothing.
+TEST_F(Playing, AnotherScoreFindsThePanelAsBeforeAnyListen) {
+    const std::string unheard = Utf8(Ui().Labl(Readout::MidiFile).Caption());
+    const std::vector<std::pair<const char*, std::function<void()>>> others{
+        {"the toolbar's open", [&] { OpenAnother(); }},
+        {"a new document", [&] { User.PressKey(Key::N, Held::Ctrl); }},
+    };
+    for (const auto& [name, other] : others) {
+        Open(Pa, 2, Times(30, "is"));
+        Listen();
+        ASSERT_NE(Utf8(Ui().Labl(Readout::MidiFile).Caption()), unheard) << name;
+        other();
+        ASSERT_NE(Work().DocPath().filename(), "Test.VOS") << name;
+        ASSERT_TRUE(User.IsReachable(Ui().MCI)) << name;
+        PlayOnTheTransport();
+        EXPECT_FALSE(Ui().MCI.IsPlaying()) << name;
+        EXPECT_EQ(Utf8(Ui().Labl(Readout::MidiFile).Caption()), unheard) << name;
+    }
+}
+
+// As in a listen, the edge stops the music, and shows the panel or puts it away.
+TEST_F(Playing, TheLeftEdgeStopsABlockAndTurnsThePanelOver) {
+    Write(Pa, 2, Times(30, "is"));
+    for (const bool shown : {true, false}) {
+        Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
+        User.Advance(500);
+        ASSERT_TRUE(Ui().MCI.IsPlaying()) << shown;
+        User.MoveTo(Ui().A4, {3000, 3000});
+        User.MoveTo(Ui().Form, {10, 6000});
+        User.Advance(100);
+        EXPECT_EQ(IsShown(Panel::Playback), shown);
+        EXPECT_EQ(State().InteractionMode, ModeBrowse) << shown;
+        EXPECT_TRUE(WindowIsBack()) << shown;
+    }
+}
+
 TEST_F(Playing, LeavesTheUsersOwnSwitchAlone) {
     Open(Pa, 2, "is");
     Click(Command::Effects);
@@ -145,13 +181,6 @@ TEST_F(Playing, NoFurtherMartyriaIsReportedOnceTheCheckIsTurnedOffOrTheScoreChan
 // The window goes on working while a report of the listen waits: whatever is done there, what plays is the score that
 // the listen was asked for, once, or nothing.
 TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
-    const auto openAnother = [&] {
-        User.Click(Ui().Pb(Command::Open));
-        if (!IsShown(Panel::Chooser)) return;
-        const ListBox& names = Ui().List(Choice::FileNames);
-        User.ClickItem(names, names.Item(0) == "Test.VOS" ? 1 : 0);
-        Click(Action::OpenChosen);
-    };
     const auto endOnTheSide = [&] {
         const PanelBox& panel = Ui().SPanel(Panel::Playback);
         User.MoveTo(panel, {60, 150});
@@ -166,12 +195,15 @@ TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
         bool Plays;
     };
     const std::vector<Case> cases{
-        {"the toolbar's open", openAnother, true},
+        {"the toolbar's open", [&] { OpenAnother(); }, true},
         {"the red arrow again", [&] { Click(Command::Listen); }, true},
+        {"the transport's play", [&] { PlayOnTheTransport(); }, true},
         {"a tool that edits",
          [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false},
         {"another document", [&] { Work().Open(Samples().front()); }, false},
         {"the panel's end, the panel dragged from under the box", endOnTheSide, false},
+        // Last, as the program then ends.
+        {"leaving the program", [&] { User.RequestClose(); }, false},
     };
     std::function<void()> meanwhile;
     int boxes = 0, overMusic = 0;
@@ -187,6 +219,8 @@ TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
         Write(Pa, 2, "is:κυ " + Times(5, "is 10/2"));
         User.PressKey(Key::F3);
         User.PressKey(Key::F4);
+        // The transport holds the file of the last listen.
+        Listen();
         std::filesystem::remove(heard);
         boxes = overMusic = 0;
         meanwhile = act;
@@ -198,6 +232,8 @@ TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
             User.Advance(10000);
         } else {
             EXPECT_FALSE(FileExists(heard)) << name;
+            // The one that waited when the listen ended.
+            EXPECT_EQ(boxes, 1) << name;
         }
         EXPECT_EQ(overMusic, 0) << name;
         EXPECT_TRUE(WindowIsBack()) << name;
