@@ -43,39 +43,53 @@ void Listening::TogglePanel() {
     ModeRequested(ModePlayback);
 }
 
-// A score without notes is played all the same, and ends at once.
-void Listening::Listen() {
-    player_.Stop();
-    // No other command, no second listen and no other music while the reports wait.
-    PanelBox& toolbar = ui_.SPanel(Panel::Toolbar);
-    toolbar.Disable();
-    ui_.MCI.Disable();
-    // Meanwhile the user may end the listen, or the program, or change the score, which is then not the one asked for.
+// While the reports of a check wait, no command runs and nothing else plays. Meanwhile the user may change the score,
+// end the program or end what asked for the check, after which no report follows. Gives whether what asked for it is
+// still wanted.
+bool Listening::Check(const std::function<bool()>& wanted) {
     const long long revision = work_.Revision();
     const auto asked = [&] {
-        return work_.Revision() == revision && ui_.SPanel(Panel::Playback).Visible() && !application_.IsQuitting();
+        return work_.Revision() == revision && !application_.IsQuitting() && (!wanted || wanted());
     };
+    ui_.SPanel(Panel::Toolbar).Disable();
+    ui_.MCI.Disable();
+    interpreter_.Make_SEG(asked);
+    ui_.MCI.Enable();
+    return asked();
+}
+
+// A score without notes is played all the same, and ends at once. The toolbar stays disabled while it plays.
+void Listening::Listen() {
+    player_.Stop();
+    bool asked = false;
     {
         const MessageBox::KeepingInSight martyriae(messages_, ui_.SFrame(Frame::Martyriae));
-        interpreter_.Make_SEG(asked);
+        asked = Check([&] { return ui_.SPanel(Panel::Playback).Visible(); });
     }
-    ui_.MCI.Enable();
-    if (!asked() || !Play(ModePlayback, 0, std::nullopt)) return toolbar.Enable();
+    if (!asked || !Play(ModePlayback, 0, std::nullopt)) return ui_.SPanel(Panel::Toolbar).Enable();
     ui_.SPanel(Panel::Playback).Hide();
     ui_.SPanel(Panel::PlaySettings).Hide();
     ui_.Labl(Readout::MidiFile)
         .SetCaption(SignedText(ui_.MCI.Length()) + " /" + SignedText(sound_.Settings().TempoUnit));
 }
 
-// From the block's first note or rest to its last.
+// From the block's first note or rest to its last, of the score in which it was chosen.
 void Listening::PlayBlock(int first, int last) {
     player_.Stop();
     ui_.MCI.Prepare();
-    const Performance& performance = interpreter_.SegReady() ? interpreter_.Refresh() : interpreter_.Make_SEG();
+    bool asked = true;
+    if (interpreter_.SegReady()) {
+        interpreter_.Refresh();
+    } else {
+        asked = Check();
+        ui_.SPanel(Panel::Toolbar).Enable();
+    }
+    const Performance& performance = interpreter_.Current();
     const auto from = std::ranges::lower_bound(performance.Seg, first, {}, &SegEntry::Cell);
     const auto to = std::ranges::upper_bound(performance.Seg, last, {}, &SegEntry::Cell);
     const auto number = [&](auto entry) { return static_cast<int>(entry - performance.Seg.begin()); };
-    if ((from >= to || !Play(ModePlayBlock, number(from), number(to) - 1)) && !PageIsAway()) ModeRequested(ModeBrowse);
+    if ((!asked || from >= to || !Play(ModePlayBlock, number(from), number(to) - 1)) && !PageIsAway())
+        ModeRequested(ModeBrowse);
 }
 
 bool Listening::Play(Mode mode, int firstEntry, std::optional<int> lastEntry) {

@@ -19,6 +19,7 @@ public:
     Event<Mode> ModeRequested;
 
 private:
+    bool Check(const std::function<bool()>& wanted = {});
     // Writes the file and starts it. A failure is reported, and leaves the window as it was.
     bool Play(Mode mode, int firstEntry, std::optional<int> lastEntry);
     bool PageIsAway() const { return !ui_.A4.Visible(); }

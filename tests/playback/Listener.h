@@ -68,6 +68,23 @@ protected:
         const Sequencer& transport = Ui().MCI;
         User.Click(transport, {transport.Width() * 3 / 8, transport.Height() / 2});
     }
+
+    // What the user does while the next box waits, once, before answering it; and the boxes answered since the counts
+    // were last cleared, with those that music played over.
+    struct Waiting {
+        std::function<void()> Meanwhile;
+        int Boxes = 0;
+        int OverMusic = 0;
+    };
+    void AnswerEachBox(Waiting& waiting) {
+        User.WhileWaiting([&] {
+            if (waiting.Meanwhile) return std::exchange(waiting.Meanwhile, {})();
+            ++waiting.Boxes;
+            waiting.OverMusic += Ui().MCI.IsPlaying();
+            const Button& ok = Ui().Scom(Action::MiddleAnswer);
+            User.Click(ok.Visible() ? ok : Ui().Scom(Action::LeftAnswer));
+        });
+    }
 };
 
 }  // namespace zentrova

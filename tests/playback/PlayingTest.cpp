@@ -178,66 +178,72 @@ TEST_F(Playing, NoFurtherMartyriaIsReportedOnceTheCheckIsTurnedOffOrTheScoreChan
     }
 }
 
-// The window goes on working while a report of the listen waits: whatever is done there, what plays is the score that
-// the listen was asked for, once, or nothing.
-TEST_F(Playing, WhileAReportWaitsTheListenPlaysItsOwnScoreOnceOrNothing) {
-    const auto endOnTheSide = [&] {
-        const PanelBox& panel = Ui().SPanel(Panel::Playback);
-        User.MoveTo(panel, {60, 150});
-        User.Press();
-        User.MoveTo(panel, {60, 150 + 96 - panel.Top()});
-        User.Release();
-        Click(Command::EndPlayback);
-    };
-    struct Case {
-        const char* Name;
-        std::function<void()> Act;
-        bool Plays;
-    };
-    const std::vector<Case> cases{
-        {"the toolbar's open", [&] { OpenAnother(); }, true},
-        {"the red arrow again", [&] { Click(Command::Listen); }, true},
-        {"the transport's play", [&] { PlayOnTheTransport(); }, true},
-        {"a tool that edits",
-         [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false},
-        {"another document", [&] { Work().Open(Samples().front()); }, false},
-        {"the panel's end, the panel dragged from under the box", endOnTheSide, false},
-        // Last, as the program then ends.
-        {"leaving the program", [&] { User.RequestClose(); }, false},
-    };
-    std::function<void()> meanwhile;
-    int boxes = 0, overMusic = 0;
-    User.WhileWaiting([&] {
-        if (meanwhile) return std::exchange(meanwhile, {})();
-        ++boxes;
-        overMusic += Ui().MCI.IsPlaying();
-        const Button& ok = Ui().Scom(Action::MiddleAnswer);
-        User.Click(ok.Visible() ? ok : Ui().Scom(Action::LeftAnswer));
-    });
-    const Path heard = Folder / "Lib/Last.mid";
-    for (const auto& [name, act, plays] : cases) {
-        Write(Pa, 2, "is:κυ " + Times(5, "is 10/2"));
-        User.PressKey(Key::F3);
-        User.PressKey(Key::F4);
-        // The transport holds the file of the last listen.
-        Listen();
-        std::filesystem::remove(heard);
-        boxes = overMusic = 0;
-        meanwhile = act;
-        Click(Command::Listen);
-        if (plays) {
-            EXPECT_EQ(Work().DocPath().filename(), "Test.VOS") << name;
-            EXPECT_EQ(LastHeard().size(), 6U) << name;
-            EXPECT_EQ(boxes, 5) << name;
-            User.Advance(10000);
-        } else {
-            EXPECT_FALSE(FileExists(heard)) << name;
-            // The one that waited when the listen ended.
-            EXPECT_EQ(boxes, 1) << name;
+// The window goes on working while a report of the listen or of a block waits: whatever is done there, what plays is
+// the score that was asked for, once, or nothing. A block is not the panel's, and plays whether the panel is open or
+// not.
+class WhileAReportWaits : public Listener {
+protected:
+    void ExpectItsOwnScoreOnceOrNothing(bool block) {
+        const auto endOnTheSide = [&] {
+            const PanelBox& panel = Ui().SPanel(Panel::Playback);
+            User.MoveTo(panel, {60, 150});
+            User.Press();
+            User.MoveTo(panel, {60, 150 + 96 - panel.Top()});
+            User.Release();
+            Click(Command::EndPlayback);
+        };
+        struct Case {
+            const char* Name;
+            std::function<void()> Act;
+            bool ListenPlays;
+            bool BlockPlays;
+        };
+        const std::vector<Case> cases{
+            {"the toolbar's open", [&] { OpenAnother(); }, true, true},
+            {"the red arrow again", [&] { Click(Command::Listen); }, true, true},
+            {"the transport's play", [&] { PlayOnTheTransport(); }, true, true},
+            {"a tool that edits",
+             [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false, false},
+            {"another document", [&] { Work().Open(Samples().front()); }, false, false},
+            {"the panel's end, the panel dragged from under the box", endOnTheSide, false, true},
+            // Last, as the program then ends.
+            {"leaving the program", [&] { User.RequestClose(); }, false, false},
+        };
+        Waiting waiting;
+        AnswerEachBox(waiting);
+        const Path heard = Folder / "Lib/Last.mid";
+        for (const auto& [name, act, listenPlays, blockPlays] : cases) {
+            Write(Pa, 2, "is:κυ " + Times(5, "is 10/2"));
+            User.PressKey(Key::F3);
+            User.PressKey(Key::F4);
+            // The transport holds the file of the last listen, and the score has changed since.
+            Listen();
+            Work().MarkChanged();
+            std::filesystem::remove(heard);
+            waiting = {.Meanwhile = act};
+            block ? Zera().Playback.PlayBlock(FirstSung, FirstSung + 4) : Click(Command::Listen);
+            if (block ? blockPlays : listenPlays) {
+                EXPECT_EQ(Work().DocPath().filename(), "Test.VOS") << name;
+                EXPECT_EQ(LastHeard().size(), 6U) << name;
+                EXPECT_EQ(waiting.Boxes, 5) << name;
+                User.Advance(10000);
+            } else {
+                EXPECT_FALSE(FileExists(heard)) << name;
+                // The one that waited when the listen ended.
+                EXPECT_EQ(waiting.Boxes, 1) << name;
+            }
+            EXPECT_EQ(waiting.OverMusic, 0) << name;
+            EXPECT_TRUE(WindowIsBack()) << name;
         }
-        EXPECT_EQ(overMusic, 0) << name;
-        EXPECT_TRUE(WindowIsBack()) << name;
     }
+};
+
+TEST_F(WhileAReportWaits, TheListenPlaysItsOwnScoreOnceOrNothing) {
+    ExpectItsOwnScoreOnceOrNothing(false);
+}
+
+TEST_F(WhileAReportWaits, TheBlockPlaysItsOwnScoreOnceOrNothing) {
+    ExpectItsOwnScoreOnceOrNothing(true);
 }
 
 // However many reports there are, the choice not to check the martyriae stays in sight and within reach while they
