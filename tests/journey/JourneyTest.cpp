@@ -85,7 +85,8 @@ protected:
         desktop.Click(Pixel(InMain(list), {600, rowHeight * index + rowHeight / 2}));
     }
 
-    // The focus starts on No.
+    // The question is the program's own box, in its window, which takes these keys after the key or the click that
+    // asked it, however late. The focus starts on No.
     void AnswerYes() { desktop.Keys({"Tab", "space"}); }
 
     void Write(const Words& mnemonics) {
@@ -162,7 +163,7 @@ protected:
         constexpr int scalesProgram = 7, interval = 8;
         const Path file = folder / "Lib/Klim.par";
         const auto before = ReadFile(file);
-        RunTool(scalesProgram, "Tirvo");
+        ASSERT_NO_FATAL_FAILURE(RunTool(scalesProgram, "Tirvo"));
         desktop.Click(Middle(InScales(scales::Command::Unlock)));
         const Point cell = Pixel(InScales(scales::Table::Intervals), {1200 + interval * scales::CellPitch, 120});
         desktop.Click(cell);
@@ -177,7 +178,7 @@ protected:
         constexpr int characterTable = 6, mnemonicColumn = 13;
         const Path file = folder / "Lib/Chars.par";
         const auto before = ReadFile(file);
-        RunTool(characterTable, "Dravix");
+        ASSERT_NO_FATAL_FAILURE(RunTool(characterTable, "Dravix"));
         desktop.Keys(Words(mnemonicColumn, "Right"));
         desktop.Keys({"Down", "Delete", "q", "q", "ctrl+s", "ctrl+q"});
         AWAIT(desktop.ActiveTitle() == "Changes detected");
@@ -284,7 +285,8 @@ TEST_F(Journey, ATypedNameIsTheNameOfTheSavedFile) {
     AwaitMainWindow();
 }
 
-// Typed on an English keyboard layout, which has none of its letters.
+// Typed on an English keyboard layout, which has none of its letters, and after a chord held as long as a busy machine
+// may hold it.
 TEST_F(Journey, AGreekNameIsSavedLetterForLetter) {
     const std::string name = "Ψαλμός Δαβίδ";
     const auto scores = [&] {
@@ -296,7 +298,7 @@ TEST_F(Journey, AGreekNameIsSavedLetterForLetter) {
     const std::size_t samples = scores().size();
     desktop.Keys({"ctrl+n", "ctrl+s"});
     AWAIT(desktop.ActiveTitle() == "Save the score");
-    desktop.Keys({"ctrl+a"});
+    desktop.Xdotool({"key", "--delay", "1500", "ctrl+a"});
     desktop.Type(name);
     desktop.Keys({"Return"});
     AWAIT(scores().size() > samples);

@@ -37,10 +37,13 @@ std::u32string Letters(const std::string& utf8) {
 
 }  // namespace
 
+// Without auto-repeat ("-r"): xdotool lets go of a chord's keys in the order it pressed them, the modifier first, and
+// the server would repeat the letter that is still held, bare, whenever it or xdotool is kept waiting for longer than
+// the repeat delay. Ctrl+A would then type an "a", and a held Return would answer a second question.
 VirtualDesktop::VirtualDesktop(int width, int height)
     : width_(width),
       server_({"Xvfb", "-displayfd", "1", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
-               "-fbdir", folder_.Root(), "-nolisten", "tcp", "-noreset", "-nocursor"}),
+               "-fbdir", folder_.Root(), "-nolisten", "tcp", "-noreset", "-nocursor", "-r"}),
       display_(":" + server_.ReadLine()) {
     if (display_ == ":") throw std::runtime_error("Xvfb did not start");
     // The server keeps its screen in a picture file that ends with the pixels.
