@@ -59,7 +59,7 @@ int AskInBox(QMessageBox::Icon icon, const QString& text, const QString& title, 
     if (onEnter != QMessageBox::NoButton) box.setDefaultButton(onEnter);
     if (onEscape != QMessageBox::NoButton) box.setEscapeButton(onEscape);
     MakeRoomForTitle(box, title);
-    return box.exec();
+    return RunModal(box);
 }
 
 // Yes writes over a file, which a reflex should never do.
@@ -150,7 +150,7 @@ std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMod
         return TakeAnswer(Toolkit().Record.FileAnswers);
     }
     const std::unique_ptr<NameDialog> dialog = MakeFileDialog(request, mode);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    if (RunModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
     return FromFileName(dialog->selectedFiles().front());
 }
 
@@ -164,7 +164,7 @@ std::optional<FontStyle> AskForFont(const FontStyle& start) {
     // A score can be neither underlined nor struck out.
     if (const auto* effect = dialog.findChild<QCheckBox*>()) effect->parentWidget()->hide();
     const double firstSize = dialog.currentFont().pointSizeF();
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     const QFont font = dialog.selectedFont();
     // The dialog knows families and whole points only: what the user left alone stays exactly as it was.
     return FontStyle{font.family() == first.family() ? start.Name : Toolkit().Faces.FaceName(font.family()),
@@ -211,9 +211,10 @@ std::optional<FontStyle> Application::ChooseFont(const FontStyle& start, double 
 
 std::optional<Color> Application::ChooseColor(Color start) {
     if (!peer_->OnDesktop) return TakeAnswer(peer_->Record.ColorAnswers);
-    const QColor color =
-        QColorDialog::getColor(ToQColor(start), peer_->DialogParent(), {}, QColorDialog::DontUseNativeDialog);
-    return color.isValid() ? std::optional(FromQColor(color)) : std::nullopt;
+    QColorDialog dialog(ToQColor(start), peer_->DialogParent());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return FromQColor(dialog.selectedColor());
 }
 
 std::vector<std::string> ReadSaveDialog(const FileDialog& request) {

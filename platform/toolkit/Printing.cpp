@@ -119,7 +119,7 @@ bool AskForPrinter(QPrinter& printer, const PrintJob& job) {
         if (file) printer.setOutputFileName(ToFileName(*file));
         return file.has_value();
     }
-    return MakeJobDialog(printer, job)->exec() == QDialog::Accepted;
+    return RunModal(*MakeJobDialog(printer, job)) == QDialog::Accepted;
 }
 
 // The pages in the order that they go on paper. A printer that cannot make copies itself is given each copy.

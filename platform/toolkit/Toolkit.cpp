@@ -35,6 +35,16 @@ QWidget* Application::Peer::DialogParent() {
     return MainWindow && MainWindow->Visible ? &MainWindow->Frame() : nullptr;
 }
 
+// A busy window manager may give the keyboard to no window when dialogs close in quick succession, and the window under
+// them would then answer no key until it is clicked. So the window that the user goes back to asks for it.
+int RunModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    QWidget* next = QApplication::activeModalWidget();
+    if (!next && dialog.parentWidget()) next = dialog.parentWidget()->window();
+    if (next) next->activateWindow();
+    return result;
+}
+
 Application::Peer& Toolkit() {
     if (!QCoreApplication::instance()) qFatal("Fonts, pictures and windows need an Application.");
     return *static_cast<Application::Peer*>(QCoreApplication::instance());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <functional>
 #include <map>
 #include <string>
@@ -51,6 +52,9 @@ public:
 private:
     GreekDialogTexts greekTexts_;
 };
+
+// Runs the dialog to its end, and gives its result.
+int RunModal(QDialog& dialog);
 
 template <typename Answer>
 std::optional<Answer> TakeAnswer(std::deque<Answer>& answers) {

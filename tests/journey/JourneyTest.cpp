@@ -115,7 +115,11 @@ protected:
         AwaitMainWindow();
     }
 
-    void AwaitMainWindow() { AWAIT(desktop.ActiveTitle() == "Zentrova"); }
+    // Keys go wherever the keyboard is; should the window not get it back, the failure says where it went.
+    void AwaitMainWindow() {
+        AWAIT(desktop.ActiveTitle() == "Zentrova")
+            << " but the keyboard is with \"" << desktop.Xdotool({"getwindowfocus", "getwindowname"}) << "\"";
+    }
 
     // To the end, when the panel comes back.
     void Listen() {
