@@ -79,7 +79,7 @@ public:
         : QFileDialog(parent, title), extension_(std::move(extension)) {}
 
     void accept() override {
-        if (acceptMode() == AcceptSave && (Refused() || !MayReplace())) return;
+        if (acceptMode() == AcceptSave && (EnteredFolder() || Refused() || !MayReplace())) return;
         QFileDialog::accept();
     }
 
@@ -90,6 +90,18 @@ protected:
     }
 
 private:
+    // A typed folder is gone into, as the toolkit's dialog means to do. It would look for the folder in the program's
+    // own, and not finding it there, save a hidden file in the typed one.
+    bool EnteredFolder() {
+        auto* edit = findChild<QLineEdit*>("fileNameEdit");
+        if (!edit || edit->text().trimmed().isEmpty()) return false;
+        const QFileInfo typed(directory().absoluteFilePath(edit->text()));
+        if (!typed.isDir()) return false;
+        setDirectory(typed.absoluteFilePath());
+        edit->clear();
+        return true;
+    }
+
     // The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the
     // user did not give; a name that is only the extension, or only blanks, would be saved as a hidden file, which no
     // list shows. Such a name is refused, and the dialog stays open to mend it.
@@ -98,13 +110,13 @@ private:
         if (!edit) return false;
         const QString name = edit->text();
         const QString extension = ToQString(extension_);
+        const QString file = QFileInfo(name).fileName();
         QString refusal;
         if (name.contains('"')) {
             refusal = tr("A file name cannot hold double quotes (\"). Please type the name without them.");
-        } else if (QFileInfo(name).fileName().trimmed().isEmpty()) {
+        } else if (!file.isEmpty() && file.trimmed().isEmpty()) {
             refusal = tr("The name is missing: spaces alone are not a name. Please type a name.");
-        } else if (!extension.isEmpty() &&
-                   QFileInfo(name).fileName().trimmed().compare(extension, Qt::CaseInsensitive) == 0) {
+        } else if (!extension.isEmpty() && file.trimmed().compare(extension, Qt::CaseInsensitive) == 0) {
             refusal = tr("The name is missing: \"%1\" is only the extension. Please type a name before it.");
             refusal = refusal.arg(extension);
         }

@@ -429,6 +429,16 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
         dialog.clear();
         EXPECT_EQ(scores(), listed + (old ? 0 : 1)) << typed;
     }
+
+    // A typed folder is gone into, and is no name of a score.
+    const Path folderOfScores = folder / "Work/Sub";
+    ASSERT_TRUE(MakeFolder(folderOfScores));
+    openDialog();
+    enter("Sub/");
+    enter("x");
+    AWAIT(FileExists(folderOfScores / "x.VOS") || boxShows());
+    EXPECT_TRUE(FileExists(folderOfScores / "x.VOS"));
+    EXPECT_FALSE(FileExists(folderOfScores / ".VOS.VOS"));
 }
 
 // The question is whether to keep the edits, as Enter does; Escape closes without them.
