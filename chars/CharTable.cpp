@@ -30,12 +30,13 @@ GlyphLook LookOf(int code) {
     return look;
 }
 
-std::optional<BadCell> FindBadCell(const CharRecords& records) {
+std::optional<BadCell> FindBadCell(const CharRecords& records, int unfilledFrom) {
     int code = FirstGlyph;
     for (const CharRecord& record : records) {
+        const bool unfilled = code - FirstGlyph >= unfilledFrom;
         for (int field = 0; field < CharField::Count; ++field) {
             const std::optional<std::string> demand = UnmetDemand(field, record[field]);
-            if (!demand) continue;
+            if (!demand || (unfilled && Trim(record[field]).empty())) continue;
             const int column = ColumnOfField(field);
             return BadCell{RowOfCode(code), column,
                            "Column \"" + std::string(CharColumns[column].Heading) + "\" of character" +

@@ -50,7 +50,8 @@ struct BadCell {
     std::string Complaint;  // names the cell, and says what it must hold
 };
 
-// The first cell with which the main program could not start, or would misread the mnemonics.
-std::optional<BadCell> FindBadCell(const CharRecords& records);
+// The first cell with which the main program could not start, or would misread the mnemonics. The records from
+// `unfilledFrom` on are those that the file did not hold: an empty cell there is only missing, and is passed over.
+std::optional<BadCell> FindBadCell(const CharRecords& records, int unfilledFrom = GlyphCount);
 
 }  // namespace zentrova

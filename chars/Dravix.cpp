@@ -105,10 +105,16 @@ bool Dravix::SaveIt() {
         int column = CharColumn::FirstField;
         for (std::string& field : records.emplace_back()) field = G.Text(RowOfCode(code), column++);
     }
-    if (const std::optional<BadCell> bad = FindBadCell(records)) {
+    // A wrong value is named first, wherever the user typed it; only then the first character that the file did not
+    // hold and that the user has not filled in yet.
+    std::optional<BadCell> bad = FindBadCell(records, loadedCount_);
+    const bool missing = !bad;
+    if (missing) bad = FindBadCell(records);
+    if (bad) {
         G.SetCurrent(bad->Row, bad->Column);
-        const bool neverLoaded = bad->Row >= RowOfCode(FirstGlyph + loadedCount_);
-        application_.ShowMessage(neverLoaded ? PartLoadedComplaint() : bad->Complaint, NotSavedTitle);
+        application_.ShowMessage(missing ? PartLoadedComplaint(FirstGlyph + bad->Row - RowOfCode(FirstGlyph))
+                                         : bad->Complaint,
+                                 NotSavedTitle);
         return false;
     }
     if (ReplaceFile(charFile_, EncodeCharFile(records))) return true;
@@ -118,13 +124,13 @@ bool Dravix::SaveIt() {
 }
 
 // The cell that the check finds wanting is only one of those that the file did not fill.
-std::string Dravix::PartLoadedComplaint() const {
+std::string Dravix::PartLoadedComplaint(int firstMissing) const {
     const std::string loaded =
         loadedCount_ == 0
             ? "The character file was not loaded: the table holds none of its" + SignedText(GlyphCount) + " characters."
             : "The character file was only partly loaded: it held only" + SignedText(loadedCount_) + " of the" +
                   SignedText(GlyphCount) + " characters, and the first missing one is character" +
-                  SignedText(FirstGlyph + loadedCount_) + ".";
+                  SignedText(firstMissing) + ".";
     return loaded + LineBreak +
            "The table is not saved, so that it cannot write empty characters over the file. Put the whole file back "
            "and load it again with Ctrl+L, or fill in every missing character.";

@@ -26,7 +26,7 @@ private:
     void G_KeyDown(KeyEvent key);
     void RunShortcut(Key key);
     void Form_Unload();
-    std::string PartLoadedComplaint() const;
+    std::string PartLoadedComplaint(int firstMissing) const;
 
     std::string CellText() const;
     void SetCellText(const std::string& text);

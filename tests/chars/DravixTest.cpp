@@ -170,6 +170,39 @@ TEST_F(DravixTest, AShortFileShowsTheRecordsThatItHoldsWholeAndASaveIsRefusedFor
                                HasSubstr("the first missing one is character 115."), Not(HasSubstr("Column"))));
     EXPECT_EQ(ReadFile(file_), before);
 
+    // A value typed anywhere is checked first; then the refusal names the first character still missing. The cursor
+    // goes to the cell that the refusal is about.
+    struct Step {
+        int Code, Field;
+        std::string Text, Says;
+        int AtCode, AtField;
+    };
+    for (const Step& step : {
+             Step{lastWhole + 1, CharField::Mnemonic, "ab", "the first missing one is character 116.", lastWhole + 2,
+                  CharField::Mnemonic},
+             Step{130, CharField::Typ, "300", "Column \"Typ\" of character 130 must hold a number from 0 to 255.", 130,
+                  CharField::Typ},
+             Step{130, CharField::Typ, "", "the first missing one is character 116.", lastWhole + 2,
+                  CharField::Mnemonic},
+             Step{130, CharField::Mnemonic, "a", "Column \"+3x\" of character 130", 130, CharField::Mnemonic},
+         }) {
+        SCOPED_TRACE(step.Text);
+        Enter(step.Code, step.Field, step.Text);
+        Ctrl(Key::S);
+        EXPECT_THAT(desktop_.Messages.back().Text, HasSubstr(step.Says));
+        EXPECT_EQ(dravix_.G.Row(), RowOfCode(step.AtCode));
+        EXPECT_EQ(dravix_.G.Col(), ColumnOfField(step.AtField));
+        EXPECT_EQ(ReadFile(file_), before);
+    }
+    for (int code = lastWhole + 2; code <= LastGlyph; ++code) Enter(code, CharField::Mnemonic, "mn");
+    const std::size_t refusals = desktop_.Messages.size();
+    Ctrl(Key::S);
+    EXPECT_EQ(desktop_.Messages.size(), refusals);
+    const CharRecords saved = Saved();
+    EXPECT_EQ(saved[lastWhole - FirstGlyph], SampleRecords()[lastWhole - FirstGlyph]);
+    EXPECT_EQ(saved[lastWhole + 1 - FirstGlyph],
+              (CharRecord{"", "", "", "", "", "", "", "", "", "", "ab", ""}));
+
     ASSERT_TRUE(ReplaceFile(file_, EncodeCharFile(SampleRecords())));
     Ctrl(Key::L);
     desktop_.Messages.clear();
