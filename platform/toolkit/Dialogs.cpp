@@ -1,11 +1,13 @@
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/Files.h"
@@ -73,6 +75,16 @@ Path FileToSave(const Path& typed, std::string_view extension) {
     return ExtensionAsOnDisk(WithExtension(typed, extension), extension);
 }
 
+// The first folder on the way to a file that is not there, if any: the one that the user has to make, or to type
+// otherwise.
+std::optional<QFileInfo> MissingFolder(const QString& file) {
+    std::optional<QFileInfo> missing;
+    for (QFileInfo folder(QDir::cleanPath(QFileInfo(file).absolutePath())); !folder.isDir() && !folder.isRoot();
+         folder.setFile(folder.absolutePath()))
+        missing = folder;
+    return missing;
+}
+
 class NameDialog final : public QFileDialog {
 public:
     NameDialog(QWidget* parent, const QString& title, std::string extension)
@@ -103,17 +115,22 @@ private:
     }
 
     // The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the
-    // user did not give; a name that is only the extension, or only blanks, would be saved as a hidden file, which no
-    // list shows. Such a name is refused, and the dialog stays open to mend it.
+    // user did not give; a name in a folder that is not there, or such a folder alone, cannot be written, and the
+    // toolkit would make a hidden name of the folder's; a name that is only the extension, or only blanks, would be
+    // saved as a hidden file, which no list shows. Such a name is refused, and the dialog stays open to mend it.
     bool Refused() {
         const auto* edit = findChild<QLineEdit*>("fileNameEdit");
         if (!edit) return false;
         const QString name = edit->text();
         const QString extension = ToQString(extension_);
         const QString file = QFileInfo(name).fileName();
+        const QStringList files = selectedFiles();
         QString refusal;
         if (name.contains('"')) {
             refusal = tr("A file name cannot hold double quotes (\"). Please type the name without them.");
+        } else if (const auto missing = files.isEmpty() ? std::nullopt : MissingFolder(files.front())) {
+            refusal = tr("The folder \"%1\" does not exist in %2. Please type the name of a folder that exists.");
+            refusal = refusal.arg(missing->fileName(), QDir::toNativeSeparators(missing->absolutePath()));
         } else if (!file.isEmpty() && file.trimmed().isEmpty()) {
             refusal = tr("The name is missing: spaces alone are not a name. Please type a name.");
         } else if (!extension.isEmpty() && file.trimmed().compare(extension, Qt::CaseInsensitive) == 0) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 #include "common/CharFile.h"
 #include "common/Settings.h"
@@ -350,8 +351,8 @@ TEST_F(Journey, TheLauncherAndTheCharacterTableHaveNoMinimiseOrMaximiseButton) {
 }
 
 // Enter and Escape keep the file, whether the name was typed with its extension, in any letters, or not; the question
-// wraps a name that is wider than itself; and a name that is only the extension or only blanks, which would make a
-// hidden file, is refused.
+// wraps a name that is wider than itself; a name that is only the extension or only blanks, which would make a hidden
+// file, is refused, and so is one in a folder that is not there.
 TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExtension) {
     ASSERT_NO_FATAL_FAILURE(InstallAndStartInEnglish());
     const std::string longName(250, 'K');
@@ -439,6 +440,38 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
     AWAIT(FileExists(folderOfScores / "x.VOS") || boxShows());
     EXPECT_TRUE(FileExists(folderOfScores / "x.VOS"));
     EXPECT_FALSE(FileExists(folderOfScores / ".VOS.VOS"));
+    AwaitMainWindow();
+
+    // A folder that is not there is refused, and nothing is written or made; the dialog keeps what was typed, so that
+    // once the folder is there the same Enter saves into it.
+    const auto everythingInWork = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "Work"))
+            found.insert(entry.path());
+        return found;
+    };
+    const std::pair<std::string, std::string> missingFolders[]{
+        {"Nope2/", "Nope2"},        {"Άγνωστος/", "Άγνωστος"}, {"Nope3/x", "Nope3"},
+        {"Sub/Nope/x", "Sub/Nope"}, {"Deep/er/x", "Deep/er"},
+    };
+    for (const auto& [typed, missing] : missingFolders) {
+        const auto before = everythingInWork();
+        openDialog();
+        enter(typed);
+        AWAIT(desktop.Xdotool({"getactivewindow"}) != dialog || everythingInWork() != before);
+        ASSERT_TRUE(boxShows()) << typed;
+        desktop.Keys({"Return"});
+        AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+        EXPECT_EQ(everythingInWork(), before) << typed;
+
+        const Path saved = folder / "Work" / missing / "x.VOS";
+        ASSERT_TRUE(MakeFolder(saved.parent_path()));
+        desktop.Keys({"Return"});
+        if (typed.ends_with('/')) enter("x");
+        AWAIT(FileExists(saved) || boxShows());
+        EXPECT_TRUE(FileExists(saved)) << typed;
+        AwaitMainWindow();
+    }
 }
 
 // The question is whether to keep the edits, as Enter does; Escape closes without them.
