@@ -183,7 +183,23 @@ TEST_F(Playing, NoFurtherMartyriaIsReportedOnceTheCheckIsTurnedOffOrTheScoreChan
 // not.
 class WhileAReportWaits : public Listener {
 protected:
-    void ExpectItsOwnScoreOnceOrNothing(bool block) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        bool ListenPlays;
+        bool BlockPlays;
+    };
+
+    // Each ends the program, which can end only once in a test: the last case of a table.
+    Case LeavingByTheWindow() {
+        return {"leaving the program", [&] { User.RequestClose(); }, false, false};
+    }
+    Case LeavingByCtrlQ() {
+        return {"Ctrl+Q, then Yes", [&] { User.PressKey(Key::Q, Held::Ctrl); }, false, false};
+    }
+
+    // Those that leave the program open, then one that ends it.
+    std::vector<Case> CasesEndingWith(const Case& leaving) {
         const auto endOnTheSide = [&] {
             const PanelBox& panel = Ui().SPanel(Panel::Playback);
             User.MoveTo(panel, {60, 150});
@@ -192,24 +208,28 @@ protected:
             User.Release();
             Click(Command::EndPlayback);
         };
-        struct Case {
-            const char* Name;
-            std::function<void()> Act;
-            bool ListenPlays;
-            bool BlockPlays;
+        const auto refuseToLeave = [&] {
+            waiting.Meanwhile = [&] {
+                ++waiting.Boxes;
+                User.Click(Ui().Scom(Action::RightAnswer));
+            };
+            User.PressKey(Key::Q, Held::Ctrl);
         };
-        const std::vector<Case> cases{
+        return {
             {"the toolbar's open", [&] { OpenAnother(); }, true, true},
             {"the red arrow again", [&] { Click(Command::Listen); }, true, true},
             {"the transport's play", [&] { PlayOnTheTransport(); }, true, true},
+            // The exit question takes the place of the report that waited.
+            {"Ctrl+Q, then No", refuseToLeave, true, true},
             {"a tool that edits",
              [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false, false},
             {"another document", [&] { Work().Open(Samples().front()); }, false, false},
             {"the panel's end, the panel dragged from under the box", endOnTheSide, false, true},
-            // Last, as the program then ends.
-            {"leaving the program", [&] { User.RequestClose(); }, false, false},
+            leaving,
         };
-        Waiting waiting;
+    }
+
+    void ExpectItsOwnScoreOnceOrNothing(bool block, const std::vector<Case>& cases) {
         AnswerEachBox(waiting);
         const Path heard = Folder / "Lib/Last.mid";
         for (const auto& [name, act, listenPlays, blockPlays] : cases) {
@@ -235,15 +255,26 @@ protected:
             EXPECT_EQ(waiting.OverMusic, 0) << name;
             EXPECT_TRUE(WindowIsBack()) << name;
         }
+        EXPECT_TRUE(App.IsQuitting());
     }
+
+    Waiting waiting;
 };
 
 TEST_F(WhileAReportWaits, TheListenPlaysItsOwnScoreOnceOrNothing) {
-    ExpectItsOwnScoreOnceOrNothing(false);
+    ExpectItsOwnScoreOnceOrNothing(false, CasesEndingWith(LeavingByTheWindow()));
 }
 
 TEST_F(WhileAReportWaits, TheBlockPlaysItsOwnScoreOnceOrNothing) {
-    ExpectItsOwnScoreOnceOrNothing(true);
+    ExpectItsOwnScoreOnceOrNothing(true, CasesEndingWith(LeavingByTheWindow()));
+}
+
+TEST_F(WhileAReportWaits, CtrlQEndsTheListenWithTheProgram) {
+    ExpectItsOwnScoreOnceOrNothing(false, {LeavingByCtrlQ()});
+}
+
+TEST_F(WhileAReportWaits, CtrlQEndsTheBlockWithTheProgram) {
+    ExpectItsOwnScoreOnceOrNothing(true, {LeavingByCtrlQ()});
 }
 
 // However many reports there are, the choice not to check the martyriae stays in sight and within reach while they
