@@ -51,9 +51,13 @@ bool Listening::Check(const std::function<bool()>& wanted) {
     const auto asked = [&] {
         return work_.Revision() == revision && !application_.IsQuitting() && (!wanted || wanted());
     };
+    // The melody's instrument is kept with the score, and a choice would be heard at once.
+    ListBox& instruments = ui_.List(Choice::Programs);
     ui_.SPanel(Panel::Toolbar).Disable();
     ui_.MCI.Disable();
+    instruments.Disable();
     interpreter_.Make_SEG(asked);
+    instruments.Enable();
     ui_.MCI.Enable();
     return asked();
 }

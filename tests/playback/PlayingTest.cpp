@@ -215,14 +215,25 @@ protected:
             };
             User.PressKey(Key::Q, Held::Ctrl);
         };
+        // Where the box leaves the list uncovered.
+        const auto chooseAnInstrument = [&] {
+            const ListBox& programs = Ui().List(Choice::Programs);
+            const int melody = Doc().MelodyProgram;
+            User.Click(programs, {programs.Width() / 2, programs.Height() * 3 / 4});
+            EXPECT_EQ(Doc().MelodyProgram, melody);
+        };
         return {
             {"the toolbar's open", [&] { OpenAnother(); }, true, true},
             {"the red arrow again", [&] { Click(Command::Listen); }, true, true},
             {"the transport's play", [&] { PlayOnTheTransport(); }, true, true},
+            {"the instrument list, below the box", chooseAnInstrument, true, true},
+            {"the ison's instrument, heard as it is chosen", [&] { User.Click(Ui().Opt(Option::Ison)); }, true, true},
             // The exit question takes the place of the report that waited.
             {"Ctrl+Q, then No", refuseToLeave, true, true},
             {"a tool that edits",
              [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false, false},
+            {"the metronome's drum, heard as it is changed",
+             [&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); }, false, false},
             {"another document", [&] { Work().Open(Samples().front()); }, false, false},
             {"the panel's end, the panel dragged from under the box", endOnTheSide, false, true},
             leaving,
