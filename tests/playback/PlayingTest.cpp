@@ -47,11 +47,7 @@ TEST_F(Playing, ThePointerKeepsUpWithTheFastestNotesAndFindsEveryRow) {
 
 TEST_F(Playing, TheWindowComesBackHoweverItEnds) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings{
-        {"the left edge",
-         [&] {
-             User.MoveTo(Ui().A4, {3000, 3000});
-             User.MoveTo(Ui().Form, {10, 6000});
-         }},
+        {"the left edge", [&] { TouchTheLeftEdge(); }},
         {"the panel's key", [&] { User.PressKey(Key::F4); }},
         {"Escape", [&] { User.PressKey(Key::Escape); }},
         {"the transport's stop", [&] { Ui().MCI.Stop(); }},
@@ -91,19 +87,47 @@ TEST_F(Playing, AnotherScoreFindsThePanelAsBeforeAnyListen) {
     }
 }
 
-// As in a listen, the edge stops the music, and shows the panel or puts it away.
+// As in a listen, the edge, or Esc, its key, stops the music and shows the panel, and the next touch puts it away
+// without bringing out the palette. A panel that shows while a block plays is put away at once, and the page is the
+// user's again.
 TEST_F(Playing, TheLeftEdgeStopsABlockAndTurnsThePanelOver) {
-    Write(Pa, 2, Times(30, "is"));
-    for (const bool shown : {true, false}) {
+    const std::vector<std::pair<const char*, std::function<void()>>> touches{
+        {"the left edge", [&] { TouchTheLeftEdge(); }},
+        {"Escape", [&] { User.PressKey(Key::Escape); }},
+    };
+    const auto touchTwice = [&](const std::function<void()>& touch) {
+        std::vector<std::tuple<bool, bool, int>> seen;
+        for (int touches = 0; touches < 2; ++touches) {
+            touch();
+            User.Advance(100);
+            seen.emplace_back(IsShown(Panel::Playback), IsShown(Panel::PaletteBand), State().InteractionMode);
+            EXPECT_TRUE(WindowIsBack()) << touches;
+        }
+        return seen;
+    };
+    for (const auto& [name, touch] : touches) {
+        Open(Pa, 2, Times(30, "is"));
+        Click(Command::Listen);
+        User.Advance(500);
+        const auto afterAListen = touchTwice(touch);
+        ASSERT_EQ(afterAListen[0], std::tuple(true, false, ModePlayback)) << name;
+        ASSERT_FALSE(std::get<0>(afterAListen[1])) << name;
+
+        Write(Pa, 2, Times(30, "is"));
         Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
         User.Advance(500);
-        ASSERT_TRUE(Ui().MCI.IsPlaying()) << shown;
-        User.MoveTo(Ui().A4, {3000, 3000});
-        User.MoveTo(Ui().Form, {10, 6000});
+        ASSERT_TRUE(Ui().MCI.IsPlaying()) << name;
+        EXPECT_EQ(touchTwice(touch), afterAListen) << name;
+
+        Write(Pa, 2, Times(30, "is"));
+        User.PressKey(Key::F4);
+        Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
+        User.Advance(500);
+        touch();
         User.Advance(100);
-        EXPECT_EQ(IsShown(Panel::Playback), shown);
-        EXPECT_EQ(State().InteractionMode, ModeBrowse) << shown;
-        EXPECT_TRUE(WindowIsBack()) << shown;
+        EXPECT_FALSE(IsShown(Panel::Playback)) << name;
+        EXPECT_EQ(State().InteractionMode, ModeBrowse) << name;
+        EXPECT_TRUE(WindowIsBack()) << name;
     }
 }
 
