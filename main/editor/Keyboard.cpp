@@ -20,6 +20,13 @@ constexpr Shortcut Shortcuts[] = {
     {Key::P, Held::Ctrl, Command::Print},      {Key::J, Held::Ctrl, Command::Justify},
 };
 
+std::optional<Command> ShortcutOf(KeyEvent key) {
+    for (const Shortcut& shortcut : Shortcuts) {
+        if (shortcut.Code == key.Code && shortcut.Keys == key.Keys) return shortcut.Runs;
+    }
+    return std::nullopt;
+}
+
 bool IsNavigation(Key key) {
     return IsAnyOf(key, {Key::PageUp, Key::PageDown, Key::Home, Key::End, Key::Left, Key::Up, Key::Right, Key::Down});
 }
@@ -40,11 +47,15 @@ void Keyboard::Form_KeyDown(KeyEvent key) {
         return parts_.Edges.Escape();
     }
     if (key.Keys == Held::CtrlShift) return parts_.Probe.Request();
-    if (messages_.MsgWaiting() || !ui_.A4.Visible()) return;
-    playback_.NoteBoxKeyDown(key.Keys);
-    for (const Shortcut& shortcut : Shortcuts) {
-        if (shortcut.Code == key.Code && shortcut.Keys == key.Keys) return CommandRequested(shortcut.Runs);
+    if (!ui_.A4.Visible()) return;
+    const std::optional<Command> command = ShortcutOf(key);
+    // While a box waits the program can still be left, as by closing the window, but no other key acts.
+    if (messages_.MsgWaiting()) {
+        if (command == Command::Exit) CommandRequested(*command);
+        return;
     }
+    playback_.NoteBoxKeyDown(key.Keys);
+    if (command) return CommandRequested(*command);
     if (plain && FocusUses(key.Code)) return;
     if (plain && key.Code == Key::Delete && parts_.Variants.IsOpen()) return parts_.Variants.Delete();
 

@@ -51,9 +51,13 @@ bool Listening::Check(const std::function<bool()>& wanted) {
     const auto asked = [&] {
         return work_.Revision() == revision && !application_.IsQuitting() && (!wanted || wanted());
     };
+    // The melody's instrument is kept with the score, and a choice would be heard at once.
+    ListBox& instruments = ui_.List(Choice::Programs);
     ui_.SPanel(Panel::Toolbar).Disable();
     ui_.MCI.Disable();
+    instruments.Disable();
     interpreter_.Make_SEG(asked);
+    instruments.Enable();
     ui_.MCI.Enable();
     return asked();
 }
@@ -110,7 +114,10 @@ void Listening::StopAtEdge() {
     // The end of a listen brings its panel back by itself.
     const bool listening = player_.IsFollowing() && state_.InteractionMode == ModePlayback;
     player_.IsFollowing() ? player_.Finish() : player_.Stop();
-    if (!listening) panel.SetVisible(!panel.Visible());
+    if (listening) return;
+    panel.SetVisible(!panel.Visible());
+    // The panel that a block leaves behind is worked as the one that a listen leaves: the next touch puts it away.
+    if (panel.Visible() && !state_.InPlayback()) ModeRequested(ModePlayback);
 }
 
 void Listening::CopyMidiFile() {

@@ -61,6 +61,8 @@ bool Player::PlayFile(const Path& file) {
 }
 
 void Player::Audition(const Path& file, std::initializer_list<int> positions, int value) {
+    // While the transport is held still nothing else plays on it either.
+    if (!ui_.MCI.Enabled()) return;
     auto content = ReadFile(file);
     if (!content || std::ssize(*content) < std::max(positions)) return;
     for (const int position : positions) (*content)[position - 1] = static_cast<std::uint8_t>(value);

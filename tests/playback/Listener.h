@@ -63,6 +63,12 @@ protected:
         Click(Action::OpenChosen);
     }
 
+    // From the page, as the edges act once for each visit.
+    void TouchTheLeftEdge() {
+        User.MoveTo(Ui().A4, {3000, 3000});
+        User.MoveTo(Ui().Form, {10, 6000});
+    }
+
     // The panel's own play button, the second of the transport's four.
     void PlayOnTheTransport() {
         const Sequencer& transport = Ui().MCI;

@@ -47,11 +47,7 @@ TEST_F(Playing, ThePointerKeepsUpWithTheFastestNotesAndFindsEveryRow) {
 
 TEST_F(Playing, TheWindowComesBackHoweverItEnds) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings{
-        {"the left edge",
-         [&] {
-             User.MoveTo(Ui().A4, {3000, 3000});
-             User.MoveTo(Ui().Form, {10, 6000});
-         }},
+        {"the left edge", [&] { TouchTheLeftEdge(); }},
         {"the panel's key", [&] { User.PressKey(Key::F4); }},
         {"Escape", [&] { User.PressKey(Key::Escape); }},
         {"the transport's stop", [&] { Ui().MCI.Stop(); }},
@@ -91,19 +87,47 @@ TEST_F(Playing, AnotherScoreFindsThePanelAsBeforeAnyListen) {
     }
 }
 
-// As in a listen, the edge stops the music, and shows the panel or puts it away.
+// As in a listen, the edge, or Esc, its key, stops the music and shows the panel, and the next touch puts it away
+// without bringing out the palette. A panel that shows while a block plays is put away at once, and the page is the
+// user's again.
 TEST_F(Playing, TheLeftEdgeStopsABlockAndTurnsThePanelOver) {
-    Write(Pa, 2, Times(30, "is"));
-    for (const bool shown : {true, false}) {
+    const std::vector<std::pair<const char*, std::function<void()>>> touches{
+        {"the left edge", [&] { TouchTheLeftEdge(); }},
+        {"Escape", [&] { User.PressKey(Key::Escape); }},
+    };
+    const auto touchTwice = [&](const std::function<void()>& touch) {
+        std::vector<std::tuple<bool, bool, int>> seen;
+        for (int touches = 0; touches < 2; ++touches) {
+            touch();
+            User.Advance(100);
+            seen.emplace_back(IsShown(Panel::Playback), IsShown(Panel::PaletteBand), State().InteractionMode);
+            EXPECT_TRUE(WindowIsBack()) << touches;
+        }
+        return seen;
+    };
+    for (const auto& [name, touch] : touches) {
+        Open(Pa, 2, Times(30, "is"));
+        Click(Command::Listen);
+        User.Advance(500);
+        const auto afterAListen = touchTwice(touch);
+        ASSERT_EQ(afterAListen[0], std::tuple(true, false, ModePlayback)) << name;
+        ASSERT_FALSE(std::get<0>(afterAListen[1])) << name;
+
+        Write(Pa, 2, Times(30, "is"));
         Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
         User.Advance(500);
-        ASSERT_TRUE(Ui().MCI.IsPlaying()) << shown;
-        User.MoveTo(Ui().A4, {3000, 3000});
-        User.MoveTo(Ui().Form, {10, 6000});
+        ASSERT_TRUE(Ui().MCI.IsPlaying()) << name;
+        EXPECT_EQ(touchTwice(touch), afterAListen) << name;
+
+        Write(Pa, 2, Times(30, "is"));
+        User.PressKey(Key::F4);
+        Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
+        User.Advance(500);
+        touch();
         User.Advance(100);
-        EXPECT_EQ(IsShown(Panel::Playback), shown);
-        EXPECT_EQ(State().InteractionMode, ModeBrowse) << shown;
-        EXPECT_TRUE(WindowIsBack()) << shown;
+        EXPECT_FALSE(IsShown(Panel::Playback)) << name;
+        EXPECT_EQ(State().InteractionMode, ModeBrowse) << name;
+        EXPECT_TRUE(WindowIsBack()) << name;
     }
 }
 
@@ -183,7 +207,23 @@ TEST_F(Playing, NoFurtherMartyriaIsReportedOnceTheCheckIsTurnedOffOrTheScoreChan
 // not.
 class WhileAReportWaits : public Listener {
 protected:
-    void ExpectItsOwnScoreOnceOrNothing(bool block) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        bool ListenPlays;
+        bool BlockPlays;
+    };
+
+    // Each ends the program, which can end only once in a test: the last case of a table.
+    Case LeavingByTheWindow() {
+        return {"leaving the program", [&] { User.RequestClose(); }, false, false};
+    }
+    Case LeavingByCtrlQ() {
+        return {"Ctrl+Q, then Yes", [&] { User.PressKey(Key::Q, Held::Ctrl); }, false, false};
+    }
+
+    // Those that leave the program open, then one that ends it.
+    std::vector<Case> CasesEndingWith(const Case& leaving) {
         const auto endOnTheSide = [&] {
             const PanelBox& panel = Ui().SPanel(Panel::Playback);
             User.MoveTo(panel, {60, 150});
@@ -192,24 +232,39 @@ protected:
             User.Release();
             Click(Command::EndPlayback);
         };
-        struct Case {
-            const char* Name;
-            std::function<void()> Act;
-            bool ListenPlays;
-            bool BlockPlays;
+        const auto refuseToLeave = [&] {
+            waiting.Meanwhile = [&] {
+                ++waiting.Boxes;
+                User.Click(Ui().Scom(Action::RightAnswer));
+            };
+            User.PressKey(Key::Q, Held::Ctrl);
         };
-        const std::vector<Case> cases{
+        // Where the box leaves the list uncovered.
+        const auto chooseAnInstrument = [&] {
+            const ListBox& programs = Ui().List(Choice::Programs);
+            const int melody = Doc().MelodyProgram;
+            User.Click(programs, {programs.Width() / 2, programs.Height() * 3 / 4});
+            EXPECT_EQ(Doc().MelodyProgram, melody);
+        };
+        return {
             {"the toolbar's open", [&] { OpenAnother(); }, true, true},
             {"the red arrow again", [&] { Click(Command::Listen); }, true, true},
             {"the transport's play", [&] { PlayOnTheTransport(); }, true, true},
+            {"the instrument list, below the box", chooseAnInstrument, true, true},
+            {"the ison's instrument, heard as it is chosen", [&] { User.Click(Ui().Opt(Option::Ison)); }, true, true},
+            // The exit question takes the place of the report that waited.
+            {"Ctrl+Q, then No", refuseToLeave, true, true},
             {"a tool that edits",
              [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false, false},
+            {"the metronome's drum, heard as it is changed",
+             [&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); }, false, false},
             {"another document", [&] { Work().Open(Samples().front()); }, false, false},
             {"the panel's end, the panel dragged from under the box", endOnTheSide, false, true},
-            // Last, as the program then ends.
-            {"leaving the program", [&] { User.RequestClose(); }, false, false},
+            leaving,
         };
-        Waiting waiting;
+    }
+
+    void ExpectItsOwnScoreOnceOrNothing(bool block, const std::vector<Case>& cases) {
         AnswerEachBox(waiting);
         const Path heard = Folder / "Lib/Last.mid";
         for (const auto& [name, act, listenPlays, blockPlays] : cases) {
@@ -235,15 +290,26 @@ protected:
             EXPECT_EQ(waiting.OverMusic, 0) << name;
             EXPECT_TRUE(WindowIsBack()) << name;
         }
+        EXPECT_TRUE(App.IsQuitting());
     }
+
+    Waiting waiting;
 };
 
 TEST_F(WhileAReportWaits, TheListenPlaysItsOwnScoreOnceOrNothing) {
-    ExpectItsOwnScoreOnceOrNothing(false);
+    ExpectItsOwnScoreOnceOrNothing(false, CasesEndingWith(LeavingByTheWindow()));
 }
 
 TEST_F(WhileAReportWaits, TheBlockPlaysItsOwnScoreOnceOrNothing) {
-    ExpectItsOwnScoreOnceOrNothing(true);
+    ExpectItsOwnScoreOnceOrNothing(true, CasesEndingWith(LeavingByTheWindow()));
+}
+
+TEST_F(WhileAReportWaits, CtrlQEndsTheListenWithTheProgram) {
+    ExpectItsOwnScoreOnceOrNothing(false, {LeavingByCtrlQ()});
+}
+
+TEST_F(WhileAReportWaits, CtrlQEndsTheBlockWithTheProgram) {
+    ExpectItsOwnScoreOnceOrNothing(true, {LeavingByCtrlQ()});
 }
 
 // However many reports there are, the choice not to check the martyriae stays in sight and within reach while they
