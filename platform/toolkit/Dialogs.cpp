@@ -2,18 +2,24 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QRawFont>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "platform/Files.h"
 #include "platform/toolkit/Convert.h"
 #include "platform/toolkit/FileChooser.h"
 #include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/Typeface.h"
 
 namespace zentrova {
 namespace {
@@ -183,21 +189,151 @@ std::optional<Path> ChooseFile(const FileDialog& request, QFileDialog::AcceptMod
     return FromFileName(dialog->selectedFiles().front());
 }
 
+// The style of a family nearest to the one wanted: the same weight and slant where the family has them, and its
+// regular otherwise. Of two alike, the one whose name says less is the plain width: "Book" before "Condensed".
+QString StyleLike(const QString& family, const QFont& wanted) {
+    const QStringList styles = QFontDatabase::styles(family);
+    const auto font = [&](const QString& style) { return QFontDatabase::font(family, style, wanted.pointSize()); };
+    const auto alike = [](const QFont& one, const QFont& other) {
+        return one.bold() == other.bold() && one.italic() == other.italic();
+    };
+    QFont like = wanted;
+    if (std::none_of(styles.begin(), styles.end(), [&](const QString& style) { return alike(font(style), wanted); }))
+        like = QFont(family);
+    const auto distance = [&](const QString& style) {
+        const QFont candidate = font(style);
+        return std::tuple(!alike(candidate, like), std::abs(candidate.weight() - like.weight()), style.size());
+    };
+    const auto nearest = std::min_element(styles.begin(), styles.end(), [&](const QString& one, const QString& other) {
+        return distance(one) < distance(other);
+    });
+    return nearest == styles.end() ? QString() : *nearest;
+}
+
+// Greek where the dialog is Greek, and the toolkit's own letters otherwise; a font that has not got them shows some
+// letters of its own, which for the notation are out of the way of any text.
+QString SampleFor(const QFont& font, const QString& toolkitSample) {
+    const QRawFont outlines = QRawFont::fromFont(font);
+    const auto shows = [&](const QString& text) {
+        return std::all_of(text.begin(), text.end(),
+                           [&](QChar letter) { return letter.isSpace() || outlines.supportsCharacter(letter); });
+    };
+    QStringList samples;
+    if (Toolkit().GreekDialogs) samples.append(QString::fromUtf8("ΑαΒβΓγΩω"));
+    samples.append(toolkitSample);
+    samples.append(CharactersIn(Toolkit().Faces.FaceName(font.family()), FromQString(toolkitSample)));
+    const auto shown = std::find_if(samples.begin(), samples.end(), shows);
+    return shown == samples.end() ? toolkitSample : *shown;
+}
+
+// The toolkit's dialog as the font change needs it.
+class FontChooser {
+public:
+    explicit FontChooser(const QFont& start) : dialog_(Toolkit().DialogParent()), wanted_(start) {
+        dialog_.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+        dialog_.setCurrentFont(start);
+        HideEffects();
+        sample_ = dialog_.findChild<QLineEdit*>("qt_fontDialog_sampleEdit");
+        if (sample_) toolkitSample_ = shownSample_ = sample_->text();
+        const QList<QListView*> lists = dialog_.findChildren<QListView*>(Qt::FindDirectChildrenOnly);
+        if (lists.size() > 1) styles_ = lists[1];
+        Follow(dialog_.currentFont());
+        QObject::connect(&dialog_, &QFontDialog::currentFontChanged, &dialog_,
+                         [this](const QFont& font) { Follow(font); });
+        firstStyle_ = dialog_.currentFont().styleName();
+    }
+
+    QFontDialog& Dialog() { return dialog_; }
+    // Whether the user chose another style than the one that the dialog opened on.
+    bool StyleChanged() const { return dialog_.selectedFont().styleName() != firstStyle_; }
+
+private:
+    // A score can be neither underlined nor struck out. The sample shares its rows with that group, and would have
+    // no height of its own left without it: the group keeps its room, and the list of families takes it. The dialog
+    // grows by as much, so that the lists beside the sample keep their length.
+    void HideEffects() {
+        const auto* effect = dialog_.findChild<QCheckBox*>();
+        if (!effect) return;
+        QWidget* effects = effect->parentWidget();
+        QSizePolicy policy = effects->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        effects->setSizePolicy(policy);
+        effects->hide();
+        auto* grid = qobject_cast<QGridLayout*>(dialog_.layout());
+        QListView* families = dialog_.findChild<QListView*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!grid || !families || grid->indexOf(effects) < 0 || grid->indexOf(families) < 0) return;
+        int row = 0, column = 0, rows = 0, columns = 0, listRow = 0, listColumn = 0, listRows = 0, listColumns = 0;
+        grid->getItemPosition(grid->indexOf(effects), &row, &column, &rows, &columns);
+        grid->getItemPosition(grid->indexOf(families), &listRow, &listColumn, &listRows, &listColumns);
+        if (listColumn != column || listRow >= row) return;
+        grid->removeWidget(families);
+        grid->addWidget(families, listRow, listColumn, row + rows - listRow, listColumns);
+        // What comes under the list stays as far from it as the group was.
+        if (QLayoutItem* under = grid->itemAtPosition(row + rows, column); under && under->widget()) {
+            const QMargins margins = under->widget()->contentsMargins();
+            under->widget()->setContentsMargins(margins +
+                                                QMargins(0, grid->rowMinimumHeight(listRow + listRows), 0, 0));
+        }
+        dialog_.resize(dialog_.width(), dialog_.height() + effects->sizeHint().height());
+    }
+
+    // The toolkit's dialog keeps a style through a change of family only by its name, and otherwise takes the
+    // family's first: "Regular" is "Book" in some families, whose first style may be "Condensed Italic". The weight
+    // and slant that the user chose are kept instead, and only the user's own choice of a style changes them.
+    void Follow(const QFont& font) {
+        if (following_) return;
+        following_ = true;
+        if (font.family() == family_) {
+            wanted_ = font;
+        } else {
+            family_ = font.family();
+            ChooseStyle(StyleLike(family_, wanted_));
+        }
+        following_ = false;
+        ShowSample();
+    }
+
+    void ChooseStyle(const QString& style) {
+        if (!styles_ || style.isEmpty() || style == dialog_.currentFont().styleName()) return;
+        const QAbstractItemModel* model = styles_->model();
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, style, 1, Qt::MatchExactly);
+        if (!found.isEmpty()) styles_->setCurrentIndex(found.front());
+    }
+
+    // A sample that the user typed stays.
+    void ShowSample() {
+        if (!sample_ || sample_->text() != shownSample_) return;
+        shownSample_ = SampleFor(dialog_.currentFont(), toolkitSample_);
+        sample_->setText(shownSample_);
+    }
+
+    QFontDialog dialog_;
+    QListView* styles_ = nullptr;
+    QLineEdit* sample_ = nullptr;
+    QString toolkitSample_;
+    QString shownSample_;
+    QString family_;
+    QFont wanted_;
+    QString firstStyle_;
+    bool following_ = false;
+};
+
 std::optional<FontStyle> AskForFont(const FontStyle& start) {
     if (!Toolkit().OnDesktop) return TakeAnswer(Toolkit().Record.FontAnswers);
     QFont first = Toolkit().Faces.ToolkitFont(start);
     first.setPointSizeF(EmTwips(start) / EmTwips({.Size = 1}));
-    QFontDialog dialog(Toolkit().DialogParent());
-    dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
-    dialog.setCurrentFont(first);
-    // A score can be neither underlined nor struck out.
-    if (const auto* effect = dialog.findChild<QCheckBox*>()) effect->parentWidget()->hide();
+    FontChooser chooser(first);
+    QFontDialog& dialog = chooser.Dialog();
     const double firstSize = dialog.currentFont().pointSizeF();
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     const QFont font = dialog.selectedFont();
-    // The dialog knows families and whole points only: what the user left alone stays exactly as it was.
-    return FontStyle{font.family() == first.family() ? start.Name : Toolkit().Faces.FaceName(font.family()),
-                     font.pointSizeF() == firstSize ? start.Size : font.pointSizeF(), font.bold(), font.italic()};
+    // The dialog knows families and whole points only, and not every family has every style: what the user left alone
+    // stays exactly as it was.
+    const bool sameFamily = font.family() == first.family();
+    const bool sameStyle = sameFamily && !chooser.StyleChanged();
+    return FontStyle{sameFamily ? start.Name : Toolkit().Faces.FaceName(font.family()),
+                     font.pointSizeF() == firstSize ? start.Size : font.pointSizeF(),
+                     sameStyle ? start.Bold : font.bold(), sameStyle ? start.Italic : font.italic()};
 }
 
 }  // namespace

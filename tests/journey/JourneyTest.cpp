@@ -137,11 +137,16 @@ protected:
         desktop.Keys({"F4"});
     }
 
-    void ChangeTheTitle() {
+    // In the page setup, for the panel to edit it.
+    void PressTheTitle() {
         const Rect preview = DesignedPlace(MainWindowDesign(), PreviewId);
         const TitleRecord title = Saved().Setup.Titles[TitleSlot::Title];
         desktop.Keys({"F6"});
         desktop.Click(Pixel(preview, {title.X / 2 + 120, title.Y / 2 + 120}));
+    }
+
+    void ChangeTheTitle() {
+        PressTheTitle();
         desktop.Click(Middle(InMain(Field::TitleText)));
         desktop.Keys({"ctrl+a"});
         desktop.Type("Kyrie");
@@ -217,6 +222,33 @@ protected:
                InRange(768 - window.Bottom(), 0, window.Top);
     }
 
+    // The toolkit's font dialog puts its sample under the lists of styles and of sizes, in one field as wide as both
+    // together, which neither list is alone. Of that field, the part whose side edges show no ink; none when it has no
+    // height.
+    Rect FontSample(Rect dialog) const {
+        const auto isField = [&](int x, int y) { return desktop.ColorAt({x, y}) == FieldPaper; };
+        const int right = dialog.Right();
+        for (int y = dialog.Bottom() - 1; y > dialog.Top; --y) {
+            for (int x = dialog.Left + dialog.Width / 2; x < right; ++x) {
+                int end = x;
+                while (end < right && isField(end, y)) ++end;
+                if ((end - x) * 3 <= dialog.Width) {
+                    x = end;
+                    continue;
+                }
+                const auto edgesAreField = [&](int row) { return isField(x, row) && isField(end - 1, row); };
+                int top = y;
+                while (top > dialog.Top && edgesAreField(top - 1)) --top;
+                return {x, top, end - x, y + 1 - top};
+            }
+        }
+        return {};
+    }
+
+    int InkIn(Rect area) const {
+        return desktop.CountPixels(area, [](Color color) { return color != FieldPaper; });
+    }
+
     Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
 
     std::vector<std::string> SavedSyllables() const {
@@ -228,6 +260,8 @@ protected:
     }
 
     static constexpr int ModeRowHeight = 180, ToolRowHeight = 204;
+    // The paper of every field of the programs' theme, in their dialogs too.
+    static constexpr Color FieldPaper = Rgb(255, 253, 248);
     static constexpr Color ListenIcon = Rgb(0xA8, 0x23, 0x1F);
 
     ScratchFolder temporary;
@@ -263,6 +297,39 @@ TEST_F(Journey, FromTheLauncherToAScoreHeardInAScaleOfOnesOwn) {
     Write({"qq"});
     ASSERT_NO_FATAL_FAILURE(Listen());
     EXPECT_THAT(heard, ElementsAre(302, 312, 302, 312));
+}
+
+// The sample shows the font, and another family keeps the title's style where that family has it: "Regular" is
+// "Book" in some, whose first style may be condensed and italic.
+TEST_F(Journey, TheFontDialogShowsItsSampleAndAnotherFamilyKeepsARegularTitleRegular) {
+    ASSERT_NO_FATAL_FAILURE(InstallAndStartInEnglish());
+    desktop.Keys({"ctrl+n", "ctrl+s"});
+    AWAIT(desktop.ActiveTitle() == "Save the score");
+    desktop.Keys({"Return"});
+    AWAIT(FileExists(score));
+    AwaitMainWindow();
+    const FontSpec before = Saved().Setup.FontSpecs[TitleSlot::Title];
+    ASSERT_FALSE(before.Bold || before.Italic) << before.FontName;
+
+    ASSERT_NO_FATAL_FAILURE(PressTheTitle());
+    desktop.Click(Middle(InMain(Action::FontDialog)));
+    AWAIT(desktop.ActiveTitle() == "Select Font");
+    // The window manager may still be placing the dialog, and the toolkit drawing it.
+    Rect sample;
+    AWAIT(InkIn(sample = FontSample(desktop.ActiveWindow())) > 0) << " in " << sample.Width << "x" << sample.Height;
+    const std::size_t firstFamily = desktop.Fingerprint(sample);
+    desktop.Type("DejaVu Serif");
+    AWAIT(desktop.Fingerprint(sample) != firstFamily);
+    desktop.Keys({"Return"});
+    AwaitMainWindow();
+    desktop.Click(Middle(InMain(Action::AcceptSetup)));
+    desktop.Keys({"ctrl+s"});
+    AWAIT(Saved().Setup.FontSpecs[TitleSlot::Title].FontName != before.FontName);
+    const FontSpec after = Saved().Setup.FontSpecs[TitleSlot::Title];
+    EXPECT_EQ(after.FontName, "DejaVu Serif");
+    EXPECT_FALSE(after.Bold);
+    EXPECT_FALSE(after.Italic);
+    EXPECT_EQ(after.Size, before.Size);
 }
 
 // In the toolkit's own save dialog, typed as a user types them.
