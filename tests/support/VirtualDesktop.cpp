@@ -187,9 +187,19 @@ void VirtualDesktop::MoveTo(Point at) const {
     Xdotool({"mousemove", std::to_string(at.X), std::to_string(at.Y)});
 }
 
+// The window manager may hold the mouse for itself from the press on, until it has looked at the click, and keys sent
+// meanwhile would overtake it. The window has the click once the server no longer holds the button down.
 void VirtualDesktop::Click(Point at, MouseButton button) const {
     MoveTo(at);
     Xdotool({"click", button == MouseButton::Left ? "1" : "3"});
+    const auto released = [this] {
+        ::Window root = None, child = None;
+        int x = 0, y = 0, inX = 0, inY = 0;
+        unsigned state = 0;
+        XQueryPointer(connection_, DefaultRootWindow(connection_), &root, &child, &x, &y, &inX, &inY, &state);
+        return (state & (Button1Mask | Button2Mask | Button3Mask)) == 0;
+    };
+    if (!Eventually(released)) throw std::runtime_error("the click never reached a window");
 }
 
 void VirtualDesktop::Keys(const Words& keys) const {
