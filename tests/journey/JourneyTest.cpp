@@ -56,7 +56,9 @@ protected:
         std::filesystem::rename(temporary / "first place", folder);
     }
 
-    void AwaitProgram(const std::string& name) { AWAIT(desktop.ActiveProgram() == name); }
+    void AwaitProgram(const std::string& name) {
+        AWAIT(desktop.Uses(name)) << " but the keyboard is with \"" << desktop.ActiveProgram() << "\"";
+    }
 
     void Launch() {
         constexpr Point englishFlag{3630, 2540};
@@ -158,7 +160,7 @@ protected:
     void Leave() {
         desktop.Keys({"ctrl+q"});
         AnswerYes();
-        AWAIT(desktop.ActiveProgram().empty());
+        AWAIT(desktop.Left());
     }
 
     void RunTool(int tool, const std::string& program) {
@@ -337,16 +339,16 @@ TEST_F(Journey, ATypedNameIsTheNameOfTheSavedFile) {
     ASSERT_NO_FATAL_FAILURE(InstallAndStartInEnglish());
     desktop.Keys({"ctrl+n", "ctrl+s"});
     AWAIT(desktop.ActiveTitle() == "Save the score");
-    const std::string dialog = desktop.Xdotool({"getactivewindow"});
+    const unsigned long dialog = desktop.ActiveWindowId();
 
     // Read as a list of names, this would be saved as "α.VOS".
     desktop.Keys({"ctrl+a"});
     desktop.Type("Ψαλμός \"α\" x");
     desktop.Keys({"Return"});
-    AWAIT(desktop.Xdotool({"getactivewindow"}) != dialog || FileExists(folder / "Work/α.VOS"));
+    AWAIT(desktop.ActiveWindowId() != dialog || FileExists(folder / "Work/α.VOS"));
     EXPECT_FALSE(FileExists(folder / "Work/α.VOS"));
     desktop.Keys({"Return"});
-    AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+    AWAIT(desktop.ActiveWindowId() == dialog);
 
     // A dot does not make an extension.
     desktop.Keys({"ctrl+a"});
@@ -390,9 +392,9 @@ TEST_F(Journey, TheCharacterTablesQuestionOnClosingShowsItsWholeTitle) {
     const int barHeight = window.Top;
     int ownTitle = 0, wholeTitle = 0;
     AWAIT((ownTitle = TitleInk(window, barHeight)) > 0);
-    desktop.Xdotool({"getactivewindow", "set_window", "--name", title});
+    desktop.Xdotool({"set_window", "--name", title, std::to_string(desktop.ActiveWindowId())});
     AWAIT((wholeTitle = TitleInk(window, barHeight)) != ownTitle);
-    desktop.Xdotool({"getactivewindow", "set_window", "--name", "Font Parameters"});
+    desktop.Xdotool({"set_window", "--name", "Font Parameters", std::to_string(desktop.ActiveWindowId())});
 
     desktop.Keys({"ctrl+q"});
     AWAIT(desktop.ActiveTitle() == title);
@@ -428,15 +430,15 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
     std::filesystem::copy_file(kept, folder / "Work" / (longName + ".VOS"));
     std::filesystem::copy_file(kept, folder / "Work/Ode.vos");
     const auto before = ReadFile(kept);
-    std::string dialog;
+    unsigned long dialog = 0;
     const auto openDialog = [&] {
         desktop.Keys({"ctrl+n", "ctrl+s"});
         AWAIT(desktop.ActiveTitle() == "Save the score");
-        dialog = desktop.Xdotool({"getactivewindow"});
+        dialog = desktop.ActiveWindowId();
     };
     // The dialog's questions and refusals bear its title.
     const auto boxShows = [&] {
-        return desktop.ActiveTitle() == "Save the score" && desktop.Xdotool({"getactivewindow"}) != dialog;
+        return desktop.ActiveTitle() == "Save the score" && desktop.ActiveWindowId() != dialog;
     };
     const auto enter = [&](const std::string& name) {
         desktop.Keys({"ctrl+a"});
@@ -450,7 +452,7 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
             enter(typed);
             AWAIT(boxShows());
             desktop.Keys({key});
-            AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog || ReadFile(kept) != before);
+            AWAIT(desktop.ActiveWindowId() == dialog || ReadFile(kept) != before);
             EXPECT_TRUE(ReadFile(kept) == before) << typed << " " << key;
         }
     }
@@ -460,7 +462,7 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
     AWAIT(boxShows());
     EXPECT_LT(desktop.ActiveWindow().Width, 1024 * 2 / 3);
     desktop.Keys({"Escape"});
-    AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+    AWAIT(desktop.ActiveWindowId() == dialog);
 
     for (const std::string typed : {".VOS", "   "}) {
         const Path hidden = folder / "Work" / (typed + ".VOS");
@@ -468,7 +470,7 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
         AWAIT(boxShows() || FileExists(hidden));
         EXPECT_FALSE(FileExists(hidden)) << '"' << typed << '"';
         desktop.Keys({"Return"});
-        AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+        AWAIT(desktop.ActiveWindowId() == dialog);
     }
 
     // The extension in other letters names the same score, whichever way round, and blanks at the end name none.
@@ -484,7 +486,7 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
         const auto scores = [&] { return ListFiles(folder / "Work", DocumentExtension).size(); };
         const std::size_t listed = scores();
         const auto saved = [&] { return ReadFile(file, Spelling::Exact) != old || scores() != listed; };
-        if (dialog.empty()) openDialog();
+        if (dialog == 0) openDialog();
         enter(typed);
         if (asked) {
             AWAIT(boxShows() || saved());
@@ -494,7 +496,7 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
         AWAIT(saved());
         EXPECT_TRUE(ReadFile(file, Spelling::Exact) != old) << typed;
         AwaitMainWindow();
-        dialog.clear();
+        dialog = 0;
         EXPECT_EQ(scores(), listed + (old ? 0 : 1)) << typed;
     }
 

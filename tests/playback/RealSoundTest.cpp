@@ -24,9 +24,9 @@ TEST(RealSound, ASampleIsSungWithinAMoriaOfItsWrittenPitches) {
     // Without the cues, the first sound is the first note.
     std::filesystem::remove_all(Folders{folder.Root()}.SoundsDir);
 
-    const VirtualDesktop desktop(DesignScreenWidth / TwipsPerPixel, DesignScreenHeight / TwipsPerPixel);
+    VirtualDesktop desktop(DesignScreenWidth / TwipsPerPixel, DesignScreenHeight / TwipsPerPixel);
     const auto program = desktop.Start({folder / "Vosmir1L", folder / "Work/6-Plagios-Defterou.VOS"});
-    ASSERT_TRUE(Eventually([&] { return desktop.ActiveProgram() == "Vosmir1L"; }));
+    ASSERT_TRUE(Eventually([&] { return desktop.Uses("Vosmir1L"); }));
     desktop.Click(MiddleOf(Id(Command::PlaybackPanel)));
     desktop.Click(MiddleOf(Id(Check::Ison)));
     desktop.Click(MiddleOf(Id(Command::Listen)));

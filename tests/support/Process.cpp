@@ -7,12 +7,34 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 namespace zentrova {
 
 using namespace std::chrono_literals;
+
+namespace {
+
+struct Standing {
+    char State = 0;
+    pid_t Parent = 0;
+};
+
+std::optional<Standing> StandingOf(pid_t id) {
+    std::ifstream file("/proc/" + std::to_string(id) + "/stat");
+    std::string line;
+    if (id <= 0 || !std::getline(file, line)) return {};
+    // The state and the parent follow the program's name, which is in brackets and may hold brackets itself.
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    Standing standing;
+    if (!(rest >> standing.State >> standing.Parent)) return {};
+    return standing;
+}
+
+}  // namespace
 
 bool Eventually(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + 40s;
@@ -21,6 +43,19 @@ bool Eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(1ms);
     }
     return true;
+}
+
+void KeepDescendants() {
+    if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) throw std::runtime_error("cannot keep the programs that programs start");
+}
+
+bool RunsUnderThis(pid_t id) {
+    const std::optional<Standing> process = StandingOf(id);
+    if (!process || process->State == 'Z' || process->State == 'X') return false;
+    for (std::optional<Standing> above = process; above && above->Parent > 0; above = StandingOf(above->Parent)) {
+        if (above->Parent == getpid()) return true;
+    }
+    return false;
 }
 
 Process::Process(const Words& command, const Words& settings) {

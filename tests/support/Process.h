@@ -14,6 +14,12 @@ using Words = std::vector<std::string>;
 // Polls until the condition holds; false if it never does within the patience of a user.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
+// Makes this process the parent of the programs that its own programs start and leave to run on their own, so that
+// every program started from here stays one of its descendants.
+void KeepDescendants();
+// Whether that process still runs (it has not ended, nor waits to be reaped) and descends from this one.
+[[nodiscard]] bool RunsUnderThis(pid_t id);
+
 // Another program, killed with the object together with any that it has started.
 class Process {
 public:

@@ -35,6 +35,76 @@ std::u32string Letters(const std::string& utf8) {
     return letters;
 }
 
+// A window may close between a question about it and the next; the server's refusal then only says that it is gone.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+struct Family {
+    ::Window Parent = None;
+    std::vector<::Window> Children;
+};
+
+// Nothing for a window that is gone.
+Family FamilyOf(Display* display, ::Window window) {
+    ::Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    Family family;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return family;
+    family = {parent, {children, children + count}};
+    if (children) XFree(children);
+    return family;
+}
+
+std::string Property(Display* display, ::Window window, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::string value;
+    if (window != None &&
+        XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType, &type,
+                           &format, &count, &left, &data) == Success &&
+        data) {
+        if (format == 8) value.assign(reinterpret_cast<const char*>(data), count);
+        if (format == 32 && count == 1) value = std::to_string(*reinterpret_cast<const unsigned long*>(data));
+        XFree(data);
+    }
+    return value;
+}
+
+// The process that the window says it belongs to, as a toolkit says on each of its program's windows.
+pid_t ProcessOf(Display* display, ::Window window) {
+    const std::string id = Property(display, window, "_NET_WM_PID");
+    return id.empty() ? 0 : std::stoi(id);
+}
+
+// The server gives the keys to a window, to a window inside one, or to none (None, PointerRoot). The program's own
+// window is the one that names its process; the window manager's frame around it, or its own window, names none.
+::Window FocusedWindow(Display* display) {
+    ::Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    for (::Window window = focus; window != None && window != PointerRoot;) {
+        if (ProcessOf(display, window) != 0) return window;
+        window = FamilyOf(display, window).Parent;
+    }
+    return None;
+}
+
+// Among the windows of the screen and those that the window manager's frames hold.
+bool HasWindows(Display* display, ::Window window, pid_t process, int depth) {
+    if (ProcessOf(display, window) == process) return true;
+    if (depth == 0) return false;
+    return std::ranges::any_of(FamilyOf(display, window).Children,
+                               [&](::Window child) { return HasWindows(display, child, process, depth - 1); });
+}
+
+std::string ProgramName(pid_t process) {
+    std::error_code gone;
+    return std::filesystem::read_symlink("/proc/" + std::to_string(process) + "/exe", gone).filename();
+}
+
 }  // namespace
 
 // Without auto-repeat ("-r"): xdotool lets go of a chord's keys in the order it pressed them, the modifier first, and
@@ -49,8 +119,10 @@ VirtualDesktop::VirtualDesktop(int width, int height)
     // The server keeps its screen in a picture file that ends with the pixels.
     screenFile_ = MapFile(folder_ / ScreenFileName);
     pixels_ = reinterpret_cast<const std::uint32_t*>(screenFile_.last(sizeof(*pixels_) * width * height).data());
-    keyboard_ = XOpenDisplay(display_.c_str());
-    if (!keyboard_) throw std::runtime_error("cannot reach the keyboard map");
+    connection_ = XOpenDisplay(display_.c_str());
+    if (!connection_) throw std::runtime_error("cannot reach the virtual screen");
+    XSetErrorHandler(IgnoreError);
+    KeepDescendants();
 
     windowManager_ = Start({"openbox", "--startup", "echo ready"});
     // It may first remark on its configuration.
@@ -60,7 +132,7 @@ VirtualDesktop::VirtualDesktop(int width, int height)
 }
 
 VirtualDesktop::~VirtualDesktop() {
-    XCloseDisplay(keyboard_);
+    XCloseDisplay(connection_);
     munmap(const_cast<std::byte*>(screenFile_.data()), screenFile_.size());
 }
 
@@ -87,18 +159,53 @@ std::string VirtualDesktop::Xdotool(const Words& words) const {
     return output;
 }
 
+bool VirtualDesktop::Uses(const std::string& program) {
+    const pid_t process = ActiveProcess();
+    if (!RunsUnderThis(process) || ProgramName(process) != program) return false;
+    inUse_ = process;
+    return true;
+}
+
+// A program's windows close only as the server sees its end, which may be later than the end itself.
+bool VirtualDesktop::Left() const {
+    return inUse_ != 0 && !RunsUnderThis(inUse_) && !HasWindows(connection_, DefaultRootWindow(connection_), inUse_, 2);
+}
+
+pid_t VirtualDesktop::ActiveProcess() const {
+    return ProcessOf(connection_, FocusedWindow(connection_));
+}
+
+// The window manager may take its time to give a new window the keyboard, or to give it back once one has closed, and
+// meanwhile keys would go to no window or to the wrong one.
+void VirtualDesktop::AwaitKeyboard() const {
+    if (inUse_ == 0 || Eventually([this] { return ActiveProcess() == inUse_; })) return;
+    throw std::runtime_error("the keyboard stays with \"" + ActiveTitle() + "\", not with the program in use");
+}
+
 void VirtualDesktop::MoveTo(Point at) const {
+    AwaitKeyboard();
     Xdotool({"mousemove", std::to_string(at.X), std::to_string(at.Y)});
 }
 
+// The window manager may hold the mouse for itself from the press on, until it has looked at the click, and keys sent
+// meanwhile would overtake it. The window has the click once the server no longer holds the button down.
 void VirtualDesktop::Click(Point at, MouseButton button) const {
     MoveTo(at);
     Xdotool({"click", button == MouseButton::Left ? "1" : "3"});
+    const auto released = [this] {
+        ::Window root = None, child = None;
+        int x = 0, y = 0, inX = 0, inY = 0;
+        unsigned state = 0;
+        XQueryPointer(connection_, DefaultRootWindow(connection_), &root, &child, &x, &y, &inX, &inY, &state);
+        return (state & (Button1Mask | Button2Mask | Button3Mask)) == 0;
+    };
+    if (!Eventually(released)) throw std::runtime_error("the click never reached a window");
 }
 
 void VirtualDesktop::Keys(const Words& keys) const {
     Words words{"key"};
     words.insert(words.end(), keys.begin(), keys.end());
+    AwaitKeyboard();
     Xdotool(words);
 }
 
@@ -114,14 +221,14 @@ std::string VirtualDesktop::KeyFor(char32_t letter) const {
     // The symbols of the first 256 letters are their numbers; those of the rest, their numbers with a high bit set.
     KeySym symbol = letter < 0x100 ? letter : 0x1000000 | letter;
     int low = 0, high = 0, perKey = 0;
-    XDisplayKeycodes(keyboard_, &low, &high);
-    KeySym* const map = XGetKeyboardMapping(keyboard_, low, high - low + 1, &perKey);
+    XDisplayKeycodes(connection_, &low, &high);
+    KeySym* const map = XGetKeyboardMapping(connection_, low, high - low + 1, &perKey);
     const std::span symbols(map, static_cast<std::size_t>(high - low + 1) * perKey);
     bool found = std::ranges::find(symbols, symbol) != symbols.end();
     for (int key = low; !found && key <= high; ++key) {
         if (std::ranges::count(symbols.subspan((key - low) * perKey, perKey), NoSymbol) < perKey) continue;
-        XChangeKeyboardMapping(keyboard_, key, 1, &symbol, 1);
-        XSync(keyboard_, False);
+        XChangeKeyboardMapping(connection_, key, 1, &symbol, 1);
+        XSync(connection_, False);
         found = true;
     }
     XFree(map);
@@ -138,28 +245,35 @@ void VirtualDesktop::UseLayout(const std::string& layout) const {
 }
 
 std::string VirtualDesktop::ActiveProgram() const {
-    std::error_code gone;
-    return std::filesystem::read_symlink("/proc/" + Xdotool({"getactivewindow", "getwindowpid"}) + "/exe", gone)
-        .filename();
+    const pid_t process = ActiveProcess();
+    return RunsUnderThis(process) ? ProgramName(process) : "";
 }
 
 Rect VirtualDesktop::ActiveWindow() const {
-    // The corner is found by putting the mouse on it, as the reported position counts the window's frame twice.
-    Xdotool({"getactivewindow", "mousemove", "--window", "%1", "0", "0"});
-    const std::string facts = Xdotool({"getmouselocation", "getactivewindow", "getwindowgeometry", "--shell"});
-    const auto number = [&](const std::string& name) {
-        return std::stoi(facts.substr(facts.find(name) + name.size()));
-    };
-    return {number("x:"), number("y:"), number("WIDTH="), number("HEIGHT=")};
+    const ::Window window = ActiveWindowId();
+    ::Window root = None, child = None;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (window == None || !XGetGeometry(connection_, window, &root, &x, &y, &width, &height, &border, &depth) ||
+        !XTranslateCoordinates(connection_, window, root, 0, 0, &x, &y, &child)) {
+        return {};
+    }
+    return {x, y, static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::string VirtualDesktop::ActiveTitle() const {
-    return Xdotool({"getactivewindow", "getwindowname"});
+    const ::Window window = ActiveWindowId();
+    const std::string title = Property(connection_, window, "_NET_WM_NAME");
+    return title.empty() ? Property(connection_, window, "WM_NAME") : title;
+}
+
+unsigned long VirtualDesktop::ActiveWindowId() const {
+    return FocusedWindow(connection_);
 }
 
 std::string VirtualDesktop::ActiveWindowActions() const {
-    const auto tool =
-        Start({"sh", "-c", "exec xprop -id \"$(xdotool getactivewindow)\" _NET_WM_ALLOWED_ACTIONS 2>/dev/null"});
+    const auto tool = Start({"sh", "-c", "exec xprop -id \"$1\" _NET_WM_ALLOWED_ACTIONS 2>/dev/null", "xprop",
+                             std::to_string(ActiveWindowId())});
     return tool->ReadLine();
 }
 

@@ -19,9 +19,17 @@ public:
     VirtualDesktop(int width, int height);
     ~VirtualDesktop();
 
+    // A program that it starts in its turn, however detached, stays a descendant of the test.
     std::unique_ptr<Process> Start(const Words& command) const;
     // Runs xdotool to its end, and gives what it prints.
     std::string Xdotool(const Words& words) const;
+
+    // Whether the keyboard is with a window of a running program of that file name, started from here. Once it is,
+    // that program is the one in use: the mouse and the keys below wait until the keyboard is with one of its windows,
+    // so that none goes to a window that is not the user's yet, or no longer.
+    [[nodiscard]] bool Uses(const std::string& program);
+    // Whether the program in use has ended and none of its windows is left.
+    [[nodiscard]] bool Left() const;
 
     void MoveTo(Point at) const;
     void Click(Point at, MouseButton button = MouseButton::Left) const;
@@ -30,10 +38,13 @@ public:
     void Type(const std::string& utf8) const;
     void UseLayout(const std::string& layout) const;
 
-    // The file name of the program whose window has the focus, and where that window lies.
+    // The file name of the program whose window has the keyboard, as the server itself tells, and where that window
+    // lies; nothing when the keyboard is with no running program of the test's.
     std::string ActiveProgram() const;
     Rect ActiveWindow() const;
     std::string ActiveTitle() const;
+    // The server's number for that window, which tells it from any other that is open; 0 for none.
+    unsigned long ActiveWindowId() const;
     // What the window manager lets the user do with that window: "CLOSE", "MINIMIZE" and so on.
     std::string ActiveWindowActions() const;
 
@@ -48,6 +59,8 @@ public:
 
 private:
     Words Settings() const;
+    pid_t ActiveProcess() const;
+    void AwaitKeyboard() const;
     // The name of a key that gives the letter, on a key of its own if the layout has none.
     std::string KeyFor(char32_t letter) const;
 
@@ -56,8 +69,9 @@ private:
     Process server_;
     std::string display_;
     std::unique_ptr<Process> windowManager_;
-    // The test's own connection to the server, to change the keyboard map.
-    _XDisplay* keyboard_ = nullptr;
+    // The test's own connection to the server, to see where the keyboard is and to change its map.
+    _XDisplay* connection_ = nullptr;
+    pid_t inUse_ = 0;
     std::span<const std::byte> screenFile_;
     const std::uint32_t* pixels_ = nullptr;
 };
