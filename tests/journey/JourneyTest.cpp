@@ -527,10 +527,10 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
         const auto before = everythingInWork();
         openDialog();
         enter(typed);
-        AWAIT(desktop.Xdotool({"getactivewindow"}) != dialog || everythingInWork() != before);
+        AWAIT(desktop.ActiveWindowId() != dialog || everythingInWork() != before);
         ASSERT_TRUE(boxShows()) << typed;
         desktop.Keys({"Return"});
-        AWAIT(desktop.Xdotool({"getactivewindow"}) == dialog);
+        AWAIT(desktop.ActiveWindowId() == dialog);
         EXPECT_EQ(everythingInWork(), before) << typed;
 
         const Path saved = folder / "Work" / missing / "x.VOS";
