@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <functional>
@@ -26,20 +25,6 @@ struct ToolkitCommandLine {
     char* Words[2] = {Program.data(), nullptr};
 };
 
-// Whether the keyboard is with a window of this program, as the X server last told it. The toolkit's own idea of the
-// active window follows the server's news only after a while, and a key that the program reads meanwhile would still
-// find the program active.
-class KeyboardHolder final : public QAbstractNativeEventFilter {
-public:
-    bool Held() const;
-
-private:
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
-
-    bool watched_ = false;
-    bool held_ = false;
-};
-
 // All that exists once in a running program.
 class Application::Peer : private ToolkitCommandLine, public QApplication {
 public:
@@ -63,7 +48,6 @@ public:
     DesktopRecord Record;
     QSize PretendedDisplay{DesignScreenWidth / TwipsPerPixel, DesignScreenHeight / TwipsPerPixel};
     std::function<void()> WhileWaiting;
-    KeyboardHolder Keyboard;
 
 private:
     GreekDialogTexts greekTexts_;
@@ -71,7 +55,7 @@ private:
 
 // Runs the dialog to its end, and gives its result.
 int RunModal(QDialog& dialog);
-// Gives the keyboard to the window under a dialog that has just closed, if the dialog still held it.
+// Gives the keyboard to the window under a dialog that has just closed, unless the user has gone to another program.
 void ReturnKeyboard(const QDialog& closed);
 
 template <typename Answer>
