@@ -58,8 +58,16 @@ void ShowWholeFile(QDialog& dialog) {
     if (const int wider = std::min(wanted, room); wider > 0) dialog.resize(dialog.width() + wider, dialog.height());
 }
 
+// The window manager frames the dialog only once it shows, and a dialog as wide as the screen would then reach past
+// its edge by the width of the frame.
+void KeepFrameOnScreen(QDialog& dialog) {
+    const int excess = dialog.frameGeometry().width() - dialog.screen()->availableGeometry().width();
+    if (excess > 0) dialog.resize(dialog.width() - excess, dialog.height());
+}
+
 // The dialog opens windows of its own: the printer's properties, which offer margins that a score never takes, since
-// its page brings its own, and a file chooser. Each is fitted as it shows, as is the dialog itself.
+// its page brings its own, and a file chooser. Each is fitted as it shows, as is the dialog itself, and gives the
+// keyboard back to the dialog as it closes, as the program's other dialogs do.
 class OpenedWindows final : public QObject {
 public:
     explicit OpenedWindows(QPrintDialog& dialog) : QObject(&dialog) {
@@ -69,12 +77,19 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = qobject_cast<QDialog*>(watched);
-        if (event->type() != QEvent::Show || !window) return false;
+        if (!window) return false;
+        if (event->type() == QEvent::Move && window == parent()) KeepFrameOnScreen(*window);
+        if (event->type() != QEvent::Show) return false;
         if (window == parent()) ShowWholeFile(*window);
         if (!OpenedByDialog(*window)) return false;
+        connect(window, &QDialog::finished, this, &OpenedWindows::Closed, Qt::UniqueConnection);
         if (auto* margin = window->findChild<QWidget*>("topMargin")) margin->parentWidget()->hide();
         if (auto* chooser = qobject_cast<QFileDialog*>(window)) FitFileChooser(*chooser);
         return false;
+    }
+
+    void Closed() {
+        if (const auto* window = qobject_cast<const QDialog*>(sender())) ReturnKeyboard(*window);
     }
 
     bool OpenedByDialog(const QObject& window) const {

@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "platform/toolkit/WindowPeer.h"
+#include "platform/toolkit/WindowType.h"
 
 namespace zentrova {
 
@@ -36,12 +37,19 @@ QWidget* Application::Peer::DialogParent() {
 }
 
 // A busy window manager may give the keyboard to no window when dialogs close in quick succession, and the window under
-// them would then answer no key until it is clicked. So the window that the user goes back to asks for it.
+// them would then answer no key until it is clicked. So the window that the user goes back to asks for it, unless the
+// user has gone on to another program, which keeps the keyboard whatever closed the dialog: a key sent to it, or a click
+// that did not make it active.
+void ReturnKeyboard(const QDialog& closed) {
+    if (KeyboardIsWithAnotherProgram()) return;
+    QWidget* next = QApplication::activeModalWidget();
+    if (!next && closed.parentWidget()) next = closed.parentWidget()->window();
+    if (next) next->activateWindow();
+}
+
 int RunModal(QDialog& dialog) {
     const int result = dialog.exec();
-    QWidget* next = QApplication::activeModalWidget();
-    if (!next && dialog.parentWidget()) next = dialog.parentWidget()->window();
-    if (next) next->activateWindow();
+    ReturnKeyboard(dialog);
     return result;
 }
 

@@ -55,6 +55,8 @@ private:
 
 // Runs the dialog to its end, and gives its result.
 int RunModal(QDialog& dialog);
+// Gives the keyboard to the window under a dialog that has just closed, unless the user has gone to another program.
+void ReturnKeyboard(const QDialog& closed);
 
 template <typename Answer>
 std::optional<Answer> TakeAnswer(std::deque<Answer>& answers) {

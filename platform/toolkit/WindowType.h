@@ -8,4 +8,8 @@ namespace zentrova {
 // leave them off a toolbar's window. To be called before the window first shows.
 void OfferNoMinimiseOrMaximise(QWidget& window);
 
+// Whether the user has gone on to another program: the server gives the keys to a window that the window manager
+// keeps for another client. The keyboard with no window, or with one of the window manager's own, is nobody's.
+bool KeyboardIsWithAnotherProgram();
+
 }  // namespace zentrova

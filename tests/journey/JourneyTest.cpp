@@ -70,16 +70,23 @@ protected:
         EXPECT_EQ(ReadSettings(folder / "Vosmir.ini").LangName, "English");
     }
 
-    void StartMainProgram() {
-        running = desktop.Start({folder / "Vosmir1L"});
+    // With the score that it opens at the start, if any.
+    void StartMainProgram(const Words& arguments = {}) {
+        Words command{folder / "Vosmir1L"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        running = desktop.Start(command);
         AwaitProgram("Vosmir1L");
     }
 
-    void InstallAndStartInEnglish() {
+    void InstallInEnglish() {
         ASSERT_NO_FATAL_FAILURE(Install());
         Settings settings = ReadSettings(folder / "Vosmir.ini");
         settings.LangName = "English";
         ASSERT_TRUE(ReplaceFile(folder / "Vosmir.ini", JoinLines(EncodeSettings(settings))));
+    }
+
+    void InstallAndStartInEnglish() {
+        ASSERT_NO_FATAL_FAILURE(InstallInEnglish());
         ASSERT_NO_FATAL_FAILURE(StartMainProgram());
         AwaitMainWindow();
     }
@@ -249,6 +256,26 @@ protected:
 
     int InkIn(Rect area) const {
         return desktop.CountPixels(area, [](Color color) { return color != FieldPaper; });
+    }
+
+    // What a shell command prints, on one line.
+    std::string Shell(const std::string& command) const {
+        const auto shell = desktop.Start({"sh", "-c", "(" + command + ") 2>/dev/null | paste -sd ' '"});
+        return shell->ReadLine();
+    }
+
+    // The window with its frame, once the window manager has framed it.
+    std::optional<Rect> Framed(const std::string& window) const {
+        const std::string facts = Shell("xwininfo -id " + window + "; xprop -id " + window + " _NET_FRAME_EXTENTS");
+        const auto number = [&](const std::string& name) {
+            return std::stoi(facts.substr(facts.find(name) + name.size()));
+        };
+        const std::size_t extents = facts.find("_NET_FRAME_EXTENTS(CARDINAL) = ");
+        if (extents == std::string::npos) return std::nullopt;
+        int left = 0, right = 0, top = 0, bottom = 0;
+        std::sscanf(facts.c_str() + extents, "%*s = %d, %d, %d, %d", &left, &right, &top, &bottom);
+        return Rect{number("Absolute upper-left X:") - left, number("Absolute upper-left Y:") - top,
+                    left + number("Width:") + right, top + number("Height:") + bottom};
     }
 
     Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
@@ -565,6 +592,34 @@ TEST_F(Journey, TheCharacterTableSavesOnEnterAndKeepsItsFileOnEscapeAtTheClosing
     CharRecords expected = DecodeCharFile(SplitLines(before.value())).value();
     expected[oligon - FirstGlyph][CharField::Mnemonic] = "xw";
     EXPECT_EQ(DecodeCharFile(ReadLines(file).value()), expected);
+}
+
+// However long the path of its file, the dialog's frame stays on the screen. Closed by a key sent to it while the user
+// is in another program, it leaves the keyboard with that program.
+TEST_F(Journey, ThePrintDialogKeepsItsFrameOnTheScreenAndTheKeyboardWithTheProgramInUse) {
+    ASSERT_NO_FATAL_FAILURE(InstallInEnglish());
+    const Path score = folder / "Work" / (std::string(200, 'K') + ".VOS");
+    std::filesystem::copy_file(folder / "Work/1-Protos.VOS", score);
+    ASSERT_NO_FATAL_FAILURE(StartMainProgram({score}));
+    AwaitMainWindow();
+    desktop.Keys({"ctrl+p"});
+    AWAIT(desktop.ActiveTitle() == "Print");
+    const std::string dialog = std::to_string(desktop.ActiveWindowId());
+    std::optional<Rect> frame;
+    AWAIT((frame = Framed(dialog)) && frame->Left >= 0 && frame->Right() <= 1024 && frame->Width > 1000)
+        << " but the frame runs from " << (frame ? frame->Left : 0) << " to " << (frame ? frame->Right() : 0);
+
+    const auto scales = desktop.Start({folder / "Tirvo"});
+    AwaitProgram("Tirvo");
+    const std::string scalesWindow = std::to_string(desktop.ActiveWindowId());
+    desktop.Xdotool({"key", "--window", dialog, "Return"});
+    AWAIT(FileExists(Path(score).replace_extension(".pdf")));
+    // The window manager takes its requests in turn: once it has shown the new name, it has also taken any request for
+    // the keyboard that the main program made before it printed.
+    desktop.Xdotool({"set_window", "--name", "Scales at work", scalesWindow});
+    AWAIT(Shell("xprop -id " + scalesWindow + " _NET_WM_VISIBLE_NAME") ==
+          "_NET_WM_VISIBLE_NAME(UTF8_STRING) = \"Scales at work\"");
+    EXPECT_EQ(desktop.ActiveProgram(), "Tirvo");
 }
 
 }  // namespace
