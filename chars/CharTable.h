@@ -32,6 +32,9 @@ constexpr int CharRowHeight = 408;
 constexpr int RowOfCode(int code) {
     return HeadingRow + 1 + code - FirstGlyph;
 }
+constexpr int CodeOfRow(int row) {
+    return row - HeadingRow - 1 + FirstGlyph;
+}
 constexpr int ColumnOfField(int field) {
     return CharColumn::FirstField + field;
 }

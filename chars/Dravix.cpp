@@ -112,9 +112,7 @@ bool Dravix::SaveIt() {
     if (missing) bad = FindBadCell(records);
     if (bad) {
         G.SetCurrent(bad->Row, bad->Column);
-        application_.ShowMessage(missing ? PartLoadedComplaint(FirstGlyph + bad->Row - RowOfCode(FirstGlyph))
-                                         : bad->Complaint,
-                                 NotSavedTitle);
+        application_.ShowMessage(missing ? PartLoadedComplaint(CodeOfRow(bad->Row)) : bad->Complaint, NotSavedTitle);
         return false;
     }
     if (ReplaceFile(charFile_, EncodeCharFile(records))) return true;
@@ -123,7 +121,8 @@ bool Dravix::SaveIt() {
     return false;
 }
 
-// The cell that the check finds wanting is only one of those that the file did not fill.
+// Every cell that the check still finds wanting lies in the characters that the file did not hold; the first of them is
+// named.
 std::string Dravix::PartLoadedComplaint(int firstMissing) const {
     const std::string loaded =
         loadedCount_ == 0
