@@ -258,26 +258,6 @@ protected:
         return desktop.CountPixels(area, [](Color color) { return color != FieldPaper; });
     }
 
-    // What a shell command prints, on one line.
-    std::string Shell(const std::string& command) const {
-        const auto shell = desktop.Start({"sh", "-c", "(" + command + ") 2>/dev/null | paste -sd ' '"});
-        return shell->ReadLine();
-    }
-
-    // The window with its frame, once the window manager has framed it.
-    std::optional<Rect> Framed(const std::string& window) const {
-        const std::string facts = Shell("xwininfo -id " + window + "; xprop -id " + window + " _NET_FRAME_EXTENTS");
-        const auto number = [&](const std::string& name) {
-            return std::stoi(facts.substr(facts.find(name) + name.size()));
-        };
-        const std::size_t extents = facts.find("_NET_FRAME_EXTENTS(CARDINAL) = ");
-        if (extents == std::string::npos) return std::nullopt;
-        int left = 0, right = 0, top = 0, bottom = 0;
-        std::sscanf(facts.c_str() + extents, "%*s = %d, %d, %d, %d", &left, &right, &top, &bottom);
-        return Rect{number("Absolute upper-left X:") - left, number("Absolute upper-left Y:") - top,
-                    left + number("Width:") + right, top + number("Height:") + bottom};
-    }
-
     Document Saved() const { return DecodeDocument(ReadFile(score).value()).value(); }
 
     std::vector<std::string> SavedSyllables() const {
@@ -604,21 +584,20 @@ TEST_F(Journey, ThePrintDialogKeepsItsFrameOnTheScreenAndTheKeyboardWithTheProgr
     AwaitMainWindow();
     desktop.Keys({"ctrl+p"});
     AWAIT(desktop.ActiveTitle() == "Print");
-    const std::string dialog = std::to_string(desktop.ActiveWindowId());
+    const unsigned long dialog = desktop.ActiveWindowId();
     std::optional<Rect> frame;
-    AWAIT((frame = Framed(dialog)) && frame->Left >= 0 && frame->Right() <= 1024 && frame->Width > 1000)
+    AWAIT((frame = desktop.FrameOf(dialog)) && frame->Left >= 0 && frame->Right() <= 1024 && frame->Width > 1000)
         << " but the frame runs from " << (frame ? frame->Left : 0) << " to " << (frame ? frame->Right() : 0);
 
     const auto scales = desktop.Start({folder / "Tirvo"});
     AwaitProgram("Tirvo");
-    const std::string scalesWindow = std::to_string(desktop.ActiveWindowId());
-    desktop.Xdotool({"key", "--window", dialog, "Return"});
+    const unsigned long scalesWindow = desktop.ActiveWindowId();
+    desktop.Xdotool({"key", "--window", std::to_string(dialog), "Return"});
     AWAIT(FileExists(Path(score).replace_extension(".pdf")));
     // The window manager takes its requests in turn: once it has shown the new name, it has also taken any request for
     // the keyboard that the main program made before it printed.
-    desktop.Xdotool({"set_window", "--name", "Scales at work", scalesWindow});
-    AWAIT(Shell("xprop -id " + scalesWindow + " _NET_WM_VISIBLE_NAME") ==
-          "_NET_WM_VISIBLE_NAME(UTF8_STRING) = \"Scales at work\"");
+    desktop.Xdotool({"set_window", "--name", "Scales at work", std::to_string(scalesWindow)});
+    AWAIT(desktop.ShownTitle(scalesWindow) == "Scales at work");
     EXPECT_EQ(desktop.ActiveProgram(), "Tirvo");
 }
 

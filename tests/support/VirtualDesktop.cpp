@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <stdexcept>
 
 namespace zentrova {
@@ -67,7 +68,9 @@ std::string Property(Display* display, ::Window window, const char* name) {
                            &format, &count, &left, &data) == Success &&
         data) {
         if (format == 8) value.assign(reinterpret_cast<const char*>(data), count);
-        if (format == 32 && count == 1) value = std::to_string(*reinterpret_cast<const unsigned long*>(data));
+        // The library hands numbers of 32 bits over as longs.
+        for (unsigned long i = 0; format == 32 && i < count; ++i)
+            value += (i ? " " : "") + std::to_string(reinterpret_cast<const unsigned long*>(data)[i]);
         XFree(data);
     }
     return value;
@@ -250,7 +253,10 @@ std::string VirtualDesktop::ActiveProgram() const {
 }
 
 Rect VirtualDesktop::ActiveWindow() const {
-    const ::Window window = ActiveWindowId();
+    return PlaceOf(ActiveWindowId());
+}
+
+Rect VirtualDesktop::PlaceOf(unsigned long window) const {
     ::Window root = None, child = None;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
@@ -259,6 +265,19 @@ Rect VirtualDesktop::ActiveWindow() const {
         return {};
     }
     return {x, y, static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The window manager says how far its frame reaches beyond the window on each side, once it has framed it.
+std::optional<Rect> VirtualDesktop::FrameOf(unsigned long window) const {
+    std::istringstream extents(Property(connection_, window, "_NET_FRAME_EXTENTS"));
+    int left = 0, right = 0, top = 0, bottom = 0;
+    if (!(extents >> left >> right >> top >> bottom)) return std::nullopt;
+    const Rect place = PlaceOf(window);
+    return Rect{place.Left - left, place.Top - top, left + place.Width + right, top + place.Height + bottom};
+}
+
+std::string VirtualDesktop::ShownTitle(unsigned long window) const {
+    return Property(connection_, window, "_NET_WM_VISIBLE_NAME");
 }
 
 std::string VirtualDesktop::ActiveTitle() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/Input.h"
@@ -45,6 +46,11 @@ public:
     std::string ActiveTitle() const;
     // The server's number for that window, which tells it from any other that is open; 0 for none.
     unsigned long ActiveWindowId() const;
+    // Where any window lies, and where its frame does once the window manager has framed it.
+    Rect PlaceOf(unsigned long window) const;
+    std::optional<Rect> FrameOf(unsigned long window) const;
+    // The title that the window manager shows for a window, once it has taken it.
+    std::string ShownTitle(unsigned long window) const;
     // What the window manager lets the user do with that window: "CLOSE", "MINIMIZE" and so on.
     std::string ActiveWindowActions() const;
 
