@@ -5,13 +5,41 @@
 namespace zentrova {
 namespace {
 
-// What the field must hold, if it does not.
-std::optional<std::string> UnmetDemand(int field, const std::string& text) {
+// What the field must hold, if it does not. A character that the file did not hold has only what the user typed into
+// it, so it must also have what every character of the file has: a name, a class of one digit and a number in each
+// numeric field, not a text that the main program would read as 0. Its description may stay empty, as the main program
+// only shows it.
+std::optional<std::string> UnmetDemand(int field, const std::string& text, bool unfilled) {
     if (field == CharField::Mnemonic && !IsValidMnemonic(text)) {
         return "exactly two characters, neither of them a blank or \"|\"";
     }
-    if (NumberFits(field, text)) return std::nullopt;
+    if (unfilled && field == CharField::Name && Trim(text).empty()) return "a name";
+    if (unfilled && field == CharField::Class) {
+        const std::string digit = Trim(text);
+        if (digit.size() != 1 || !InRange(digit[0], '0', '9')) return "one digit";
+    }
+    const bool isNumber = !unfilled || !IsNumberField(field) || OpensWithNumber(text);
+    if (isNumber && NumberFits(field, text)) return std::nullopt;
     return field == CharField::Typ ? "a number from 0 to 255" : "a number from -32768 to 32767";
+}
+
+// Either the wrong values, where an empty cell of a character that the file did not hold is passed over, or only those
+// empty cells.
+std::optional<BadCell> FindCell(const CharRecords& records, int unfilledFrom, bool missing) {
+    int code = FirstGlyph;
+    for (const CharRecord& record : records) {
+        const bool unfilled = code - FirstGlyph >= unfilledFrom;
+        for (int field = 0; field < CharField::Count; ++field) {
+            const std::optional<std::string> demand = UnmetDemand(field, record[field], unfilled);
+            if (!demand || (unfilled && Trim(record[field]).empty()) != missing) continue;
+            const int column = ColumnOfField(field);
+            return BadCell{RowOfCode(code), column,
+                           "Column \"" + std::string(CharColumns[column].Heading) + "\" of character" +
+                               SignedText(code) + " must hold " + *demand + "."};
+        }
+        ++code;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,20 +59,11 @@ GlyphLook LookOf(int code) {
 }
 
 std::optional<BadCell> FindBadCell(const CharRecords& records, int unfilledFrom) {
-    int code = FirstGlyph;
-    for (const CharRecord& record : records) {
-        const bool unfilled = code - FirstGlyph >= unfilledFrom;
-        for (int field = 0; field < CharField::Count; ++field) {
-            const std::optional<std::string> demand = UnmetDemand(field, record[field]);
-            if (!demand || (unfilled && Trim(record[field]).empty())) continue;
-            const int column = ColumnOfField(field);
-            return BadCell{RowOfCode(code), column,
-                           "Column \"" + std::string(CharColumns[column].Heading) + "\" of character" +
-                               SignedText(code) + " must hold " + *demand + "."};
-        }
-        ++code;
-    }
-    return std::nullopt;
+    return FindCell(records, unfilledFrom, false);
+}
+
+std::optional<BadCell> FindMissingCell(const CharRecords& records, int unfilledFrom) {
+    return FindCell(records, unfilledFrom, true);
 }
 
 }  // namespace zentrova

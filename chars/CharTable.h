@@ -54,7 +54,10 @@ struct BadCell {
 };
 
 // The first cell with which the main program could not start, or would misread the mnemonics. The records from
-// `unfilledFrom` on are those that the file did not hold: an empty cell there is only missing, and is passed over.
+// `unfilledFrom` on are those that the file did not hold: they must hold what every character of the file has, but an
+// empty cell there is only missing, and is passed over.
 std::optional<BadCell> FindBadCell(const CharRecords& records, int unfilledFrom = GlyphCount);
+// The first of those empty cells that a character of the file has filled.
+std::optional<BadCell> FindMissingCell(const CharRecords& records, int unfilledFrom);
 
 }  // namespace zentrova

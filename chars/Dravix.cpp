@@ -105,14 +105,14 @@ bool Dravix::SaveIt() {
         int column = CharColumn::FirstField;
         for (std::string& field : records.emplace_back()) field = G.Text(RowOfCode(code), column++);
     }
-    // A wrong value is named first, wherever the user typed it; only then the first character that the file did not
-    // hold and that the user has not filled in yet.
+    // A wrong value is named first, wherever the user typed it; only then the first empty cell of the first character
+    // that the file did not hold and that the user has not filled in yet.
     std::optional<BadCell> bad = FindBadCell(records, loadedCount_);
     const bool missing = !bad;
-    if (missing) bad = FindBadCell(records);
+    if (missing) bad = FindMissingCell(records, loadedCount_);
     if (bad) {
         G.SetCurrent(bad->Row, bad->Column);
-        application_.ShowMessage(missing ? PartLoadedComplaint(CodeOfRow(bad->Row)) : bad->Complaint, NotSavedTitle);
+        application_.ShowMessage(missing ? PartLoadedComplaint(*bad) : bad->Complaint, NotSavedTitle);
         return false;
     }
     if (ReplaceFile(charFile_, EncodeCharFile(records))) return true;
@@ -121,18 +121,19 @@ bool Dravix::SaveIt() {
     return false;
 }
 
-// Every cell that the check still finds wanting lies in the characters that the file did not hold; the first of them is
-// named.
-std::string Dravix::PartLoadedComplaint(int firstMissing) const {
+// Every cell that the check still finds wanting is an empty one of a character that the file did not hold; the first
+// of them is named.
+std::string Dravix::PartLoadedComplaint(const BadCell& firstMissing) const {
     const std::string loaded =
         loadedCount_ == 0
-            ? "The character file was not loaded: the table holds none of its" + SignedText(GlyphCount) + " characters."
+            ? "The character file was not loaded: the table holds none of its" + SignedText(GlyphCount) + " characters"
             : "The character file was only partly loaded: it held only" + SignedText(loadedCount_) + " of the" +
-                  SignedText(GlyphCount) + " characters, and the first missing one is character" +
-                  SignedText(firstMissing) + ".";
-    return loaded + LineBreak +
+                  SignedText(GlyphCount) + " characters";
+    return loaded + ", and the first missing one is character" + SignedText(CodeOfRow(firstMissing.Row)) +
+           ", whose column \"" + CharColumns[firstMissing.Column].Heading + "\" is empty." + LineBreak +
            "The table is not saved, so that it cannot write empty characters over the file. Put the whole file back "
-           "and load it again with Ctrl+L, or fill in every missing character.";
+           "and load it again with Ctrl+L, or fill in every missing character, in every column but \"" +
+           CharColumns[ColumnOfField(CharField::Description)].Heading + "\".";
 }
 
 void Dravix::G_KeyPress(char letter) {

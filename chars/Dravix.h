@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/CharFile.h"
+#include "chars/CharTable.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
 
@@ -26,7 +26,7 @@ private:
     void G_KeyDown(KeyEvent key);
     void RunShortcut(Key key);
     void Form_Unload();
-    std::string PartLoadedComplaint(int firstMissing) const;
+    std::string PartLoadedComplaint(const BadCell& firstMissing) const;
 
     std::string CellText() const;
     void SetCellText(const std::string& text);

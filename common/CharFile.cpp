@@ -29,8 +29,7 @@ Bytes EncodeCharFile(const CharRecords& records) {
 
 bool NumberFits(int field, const std::string& text) {
     if (field == CharField::Typ) return InRange(LeadingInteger(text), 0, 255);
-    const bool isInteger = field == CharField::Ea || InRange(field, CharField::FirstArg, CharField::LastArg);
-    return !isInteger || Fits16(LeadingInteger(text));
+    return !IsNumberField(field) || Fits16(LeadingInteger(text));
 }
 
 bool IsValidMnemonic(const std::string& text) {

@@ -37,6 +37,10 @@ std::optional<CharRecords> DecodeCharFile(const TextLines& lines);
 CharRecords DecodeWholeCharRecords(const TextLines& lines);
 Bytes EncodeCharFile(const CharRecords& records);
 
+// The kind, the arguments and the attachment value: the fields that the main program reads as whole numbers.
+constexpr bool IsNumberField(int field) {
+    return field == CharField::Typ || field == CharField::Ea || InRange(field, CharField::FirstArg, CharField::LastArg);
+}
 // Whether the number in a field is one that the main program can hold. The text fields always fit.
 bool NumberFits(int field, const std::string& text);
 bool IsValidMnemonic(const std::string& text);

@@ -13,6 +13,7 @@ int Round(double value);
 
 // The number that a text opens with, after any blanks: a sign, digits and a fraction. 0 when there is none.
 double LeadingNumber(std::string_view text);
+bool OpensWithNumber(std::string_view text);
 inline int LeadingInteger(std::string_view text) {
     return Round(LeadingNumber(text));
 }

@@ -167,41 +167,77 @@ TEST_F(DravixTest, AShortFileShowsTheRecordsThatItHoldsWholeAndASaveIsRefusedFor
     Ctrl(Key::S);
     EXPECT_THAT(desktop_.Messages.back().Text,
                 testing::AllOf(HasSubstr("only partly loaded: it held only 83 of the 224 characters"),
-                               HasSubstr("the first missing one is character 115."), Not(HasSubstr("Column"))));
+                               HasSubstr("the first missing one is character 115, whose column \"Name\" is empty."),
+                               Not(HasSubstr("Column"))));
     EXPECT_EQ(ReadFile(file_), before);
 
-    // A value typed anywhere is checked first; then the refusal names the first character still missing. The cursor
-    // goes to the cell that the refusal is about.
+    // A value typed anywhere is checked first, and in a character that the file did not hold a number must be one;
+    // then the refusal names the first empty cell of the first character still missing. The cursor goes to the cell
+    // that the refusal is about.
+    const CharRecord sample = SampleRecords()[lastWhole + 1 - FirstGlyph];
+    std::vector<std::pair<int, std::string>> allButEa;
+    for (int field = 0; field < CharField::Mnemonic; ++field) allButEa.emplace_back(field, sample[field]);
+    allButEa[CharField::Typ].second = "x2";
     struct Step {
-        int Code, Field;
-        std::string Text, Says;
+        int Code;
+        std::vector<std::pair<int, std::string>> Typed;
+        std::string Says;
         int AtCode, AtField;
     };
     for (const Step& step : {
-             Step{lastWhole + 1, CharField::Mnemonic, "ab", "the first missing one is character 116.", lastWhole + 2,
-                  CharField::Mnemonic},
-             Step{130, CharField::Typ, "300", "Column \"Typ\" of character 130 must hold a number from 0 to 255.", 130,
+             Step{lastWhole + 1,
+                  {{CharField::Mnemonic, "ab"}},
+                  "character 115, whose column \"Name\" is empty.",
+                  lastWhole + 1,
+                  CharField::Name},
+             Step{130,
+                  {{CharField::Typ, "300"}},
+                  "Column \"Typ\" of character 130 must hold a number from 0 to 255.",
+                  130,
                   CharField::Typ},
-             Step{130, CharField::Typ, "", "the first missing one is character 116.", lastWhole + 2,
-                  CharField::Mnemonic},
-             Step{130, CharField::Mnemonic, "a", "Column \"+3x\" of character 130", 130, CharField::Mnemonic},
+             Step{130,
+                  {{CharField::Typ, ""}},
+                  "character 115, whose column \"Name\" is empty.",
+                  lastWhole + 1,
+                  CharField::Name},
+             Step{lastWhole + 1, allButEa, "Column \"Typ\" of character 115 must hold a number from 0 to 255.",
+                  lastWhole + 1, CharField::Typ},
+             Step{lastWhole + 1,
+                  {{CharField::Typ, "2"}, {CharField::Class, "12"}},
+                  "Column \"Class\" of character 115 must hold one digit.",
+                  lastWhole + 1,
+                  CharField::Class},
+             Step{lastWhole + 1,
+                  {{CharField::Class, "1"}},
+                  "character 115, whose column \"Ea\" is empty.",
+                  lastWhole + 1,
+                  CharField::Ea},
+             Step{130, {{CharField::Mnemonic, "a"}}, "Column \"+3x\" of character 130", 130, CharField::Mnemonic},
          }) {
-        SCOPED_TRACE(step.Text);
-        Enter(step.Code, step.Field, step.Text);
+        SCOPED_TRACE(step.Says);
+        for (const auto& [field, text] : step.Typed) Enter(step.Code, field, text);
         Ctrl(Key::S);
         EXPECT_THAT(desktop_.Messages.back().Text, HasSubstr(step.Says));
         EXPECT_EQ(dravix_.G.Row(), RowOfCode(step.AtCode));
         EXPECT_EQ(dravix_.G.Col(), ColumnOfField(step.AtField));
         EXPECT_EQ(ReadFile(file_), before);
     }
-    for (int code = lastWhole + 2; code <= LastGlyph; ++code) Enter(code, CharField::Mnemonic, "mn");
+
+    // A description may stay empty, as the main program needs none.
+    Enter(lastWhole + 1, CharField::Ea, "-1");
+    for (int code = lastWhole + 2; code <= LastGlyph; ++code) {
+        for (int field = 0; field < CharField::Count; ++field) {
+            if (field != CharField::Description) Enter(code, field, SampleRecords()[code - FirstGlyph][field]);
+        }
+    }
     const std::size_t refusals = desktop_.Messages.size();
     Ctrl(Key::S);
     EXPECT_EQ(desktop_.Messages.size(), refusals);
     const CharRecords saved = Saved();
     EXPECT_EQ(saved[lastWhole - FirstGlyph], SampleRecords()[lastWhole - FirstGlyph]);
     EXPECT_EQ(saved[lastWhole + 1 - FirstGlyph],
-              (CharRecord{"", "", "", "", "", "", "", "", "", "", "ab", ""}));
+              (CharRecord{"n115", "a, \"b\"", "1", "2", "3", "4", "5", "6", "7", "8", "ab", "-1"}));
+    EXPECT_EQ(saved[LastGlyph - FirstGlyph][CharField::Description], "");
 
     ASSERT_TRUE(ReplaceFile(file_, EncodeCharFile(SampleRecords())));
     Ctrl(Key::L);

@@ -21,6 +21,8 @@ TEST(Numbers, AreReadFromTheStartOfATextWithHalvesToEven) {
         {"", 0},      {"  7 words", 7}, {"x7", 0},  {"2.5", 2}, {"3.5", 4},
         {"-2.5", -2}, {"+12,5", 12},    {"1e9", 1}, {"-", 0},   {"99999999999999", 2147483647}};
     for (const auto& [text, number] : cases) EXPECT_EQ(LeadingInteger(text), number) << text;
+    for (const char* text : {"", "  ", "x7", "-", "+", ".", "-.x"}) EXPECT_FALSE(OpensWithNumber(text)) << text;
+    for (const char* text : {"0", " -0 ", "+.5", "7 words", "2."}) EXPECT_TRUE(OpensWithNumber(text)) << text;
 }
 
 TEST(CodePage, HoldsGreekInOneByteAndGivesEveryByteBack) {
