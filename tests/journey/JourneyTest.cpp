@@ -308,37 +308,56 @@ TEST_F(Journey, FromTheLauncherToAScoreHeardInAScaleOfOnesOwn) {
     EXPECT_THAT(heard, ElementsAre(302, 312, 302, 312));
 }
 
-// The sample shows the font, and another family keeps the title's style where that family has it: "Regular" is
-// "Book" in some, whose first style may be condensed and italic.
-TEST_F(Journey, TheFontDialogShowsItsSampleAndAnotherFamilyKeepsARegularTitleRegular) {
-    ASSERT_NO_FATAL_FAILURE(InstallAndStartInEnglish());
-    desktop.Keys({"ctrl+n", "ctrl+s"});
-    AWAIT(desktop.ActiveTitle() == "Save the score");
-    desktop.Keys({"Return"});
-    AWAIT(FileExists(score));
-    AwaitMainWindow();
-    const FontSpec before = Saved().Setup.FontSpecs[TitleSlot::Title];
-    ASSERT_FALSE(before.Bold || before.Italic) << before.FontName;
+// The sample shows the font, and what the user left alone stays as it was. Another family keeps the title's style
+// where that family has it: "Regular" is "Book" in some, whose first style may be condensed and italic. A family that
+// has no bold face shows a bold title in its regular one, and the title stays bold when it is only resized.
+TEST_F(Journey, TheFontDialogShowsItsSampleAndKeepsTheStyleThatTheUserLeftAlone) {
+    struct Case {
+        FontSpec Start;
+        // Each changes the sample, and each chooses alike however long the time between its keys, which a list's
+        // letter search would not: it starts again after a pause. Up goes to the family before, Tab twice to the sizes.
+        std::vector<Words> Steps;
+        FontSpec Expected;
+    };
+    const auto style = [](const FontSpec& font) {
+        return std::tuple(font.FontName, font.Size, font.Bold, font.Italic);
+    };
+    ASSERT_NO_FATAL_FAILURE(InstallInEnglish());
+    const Document blank = DecodeDocument(ReadFile(folder / "Lib/New.VOS").value()).value();
+    // The sizes are the preview's: the dialog shows the page's, twice as large, and lists 26 points after 24. Between
+    // "DejaVu Serif" and the family of a new score's title, "GFS Didot", it lists "DejaVu Serif Condensed".
+    const Case cases[] = {
+        {{blank.Setup.FontSpecs[TitleSlot::Title].FontName, 12}, {{"Up"}, {"Up"}}, {"DejaVu Serif", 12}},
+        {{"Symbola", 12, true}, {{"Tab", "Tab", "Down"}}, {"Symbola", 13, true}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Start.FontName);
+        Document document = blank;
+        FontSpec& title = document.Setup.FontSpecs[TitleSlot::Title];
+        title = {row.Start.FontName, row.Start.Size, row.Start.Bold, row.Start.Italic, title.Color};
+        ASSERT_TRUE(ReplaceFile(score, EncodeDocument(document)));
+        ASSERT_NO_FATAL_FAILURE(StartMainProgram({score}));
+        AwaitMainWindow();
 
-    ASSERT_NO_FATAL_FAILURE(PressTheTitle());
-    desktop.Click(Middle(InMain(Action::FontDialog)));
-    AWAIT(desktop.ActiveTitle() == "Select Font");
-    // The window manager may still be placing the dialog, and the toolkit drawing it.
-    Rect sample;
-    AWAIT(InkIn(sample = FontSample(desktop.ActiveWindow())) > 0) << " in " << sample.Width << "x" << sample.Height;
-    const std::size_t firstFamily = desktop.Fingerprint(sample);
-    desktop.Type("DejaVu Serif");
-    AWAIT(desktop.Fingerprint(sample) != firstFamily);
-    desktop.Keys({"Return"});
-    AwaitMainWindow();
-    desktop.Click(Middle(InMain(Action::AcceptSetup)));
-    desktop.Keys({"ctrl+s"});
-    AWAIT(Saved().Setup.FontSpecs[TitleSlot::Title].FontName != before.FontName);
-    const FontSpec after = Saved().Setup.FontSpecs[TitleSlot::Title];
-    EXPECT_EQ(after.FontName, "DejaVu Serif");
-    EXPECT_FALSE(after.Bold);
-    EXPECT_FALSE(after.Italic);
-    EXPECT_EQ(after.Size, before.Size);
+        ASSERT_NO_FATAL_FAILURE(PressTheTitle());
+        desktop.Click(Middle(InMain(Action::FontDialog)));
+        AWAIT(desktop.ActiveTitle() == "Select Font");
+        // The window manager may still be placing the dialog, and the toolkit drawing it.
+        Rect sample;
+        AWAIT(InkIn(sample = FontSample(desktop.ActiveWindow())) > 0) << " in " << sample.Width << "x" << sample.Height;
+        for (const Words& keys : row.Steps) {
+            const std::size_t shown = desktop.Fingerprint(sample);
+            desktop.Keys(keys);
+            AWAIT(desktop.Fingerprint(sample) != shown);
+        }
+        desktop.Keys({"Return"});
+        AwaitMainWindow();
+        desktop.Click(Middle(InMain(Action::AcceptSetup)));
+        desktop.Keys({"ctrl+s"});
+        AWAIT(style(Saved().Setup.FontSpecs[TitleSlot::Title]) != style(row.Start));
+        EXPECT_EQ(style(Saved().Setup.FontSpecs[TitleSlot::Title]), style(row.Expected));
+        ASSERT_NO_FATAL_FAILURE(Leave());
+    }
 }
 
 // In the toolkit's own save dialog, typed as a user types them.
