@@ -114,10 +114,7 @@ void Listening::StopAtEdge() {
     // The end of a listen brings its panel back by itself.
     const bool listening = player_.IsFollowing() && state_.InteractionMode == ModePlayback;
     player_.IsFollowing() ? player_.Finish() : player_.Stop();
-    if (listening) return;
-    panel.SetVisible(!panel.Visible());
-    // The panel that a block leaves behind is worked as the one that a listen leaves: the next touch puts it away.
-    if (panel.Visible() && !state_.InPlayback()) ModeRequested(ModePlayback);
+    if (!listening) panel.SetVisible(!panel.Visible());
 }
 
 void Listening::CopyMidiFile() {

@@ -87,47 +87,56 @@ TEST_F(Playing, AnotherScoreFindsThePanelAsBeforeAnyListen) {
     }
 }
 
-// As in a listen, the edge, or Esc, its key, stops the music and shows the panel, and the next touch puts it away
-// without bringing out the palette. A panel that shows while a block plays is put away at once, and the page is the
-// user's again.
+// The edge, or Esc, its key, stops the music and shows the panel or puts it away. After a listen the next touch puts
+// the panel away. A block ends in browsing, where the next touch brings out the palette beside the panel, on the side
+// of the height at which it is asked for, and the page is the user's again.
 TEST_F(Playing, TheLeftEdgeStopsABlockAndTurnsThePanelOver) {
+    // The playback panel, where the palette stands, and the mode.
+    using Seen = std::tuple<bool, std::string, int>;
+    const auto touchOnce = [&](const std::function<void()>& touch) {
+        touch();
+        User.Advance(100);
+        EXPECT_TRUE(WindowIsBack());
+        const PanelBox& band = Ui().SPanel(Panel::PaletteBand);
+        const char* palette = !band.Visible() ? "away" : band.Top() < DesignScreenHeight / 2 ? "top" : "bottom";
+        return Seen(IsShown(Panel::Playback), palette, State().InteractionMode);
+    };
+    // Esc asks at the cursor's height: the mouse leaves the cursor on the block's first note, as low as the edge is
+    // touched.
+    const auto playABlock = [&](bool besideThePanel) {
+        Write(Pa, 2, Times(150, "is"));
+        int first = FirstSung;
+        while (Ui().A4.Top() + Zera().View.PlaceOf(first).Y < 6000) ++first;
+        User.MoveTo(Ui().A4, Zera().View.PlaceOf(first) + Point{60, 300});
+        EXPECT_EQ(State().CursorIndex, first);
+        if (besideThePanel) User.PressKey(Key::F4);
+        Zera().Playback.PlayBlock(first, first + 20);
+        User.Advance(500);
+        return Ui().MCI.IsPlaying();
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> touches{
         {"the left edge", [&] { TouchTheLeftEdge(); }},
         {"Escape", [&] { User.PressKey(Key::Escape); }},
     };
-    const auto touchTwice = [&](const std::function<void()>& touch) {
-        std::vector<std::tuple<bool, bool, int>> seen;
-        for (int touches = 0; touches < 2; ++touches) {
-            touch();
-            User.Advance(100);
-            seen.emplace_back(IsShown(Panel::Playback), IsShown(Panel::PaletteBand), State().InteractionMode);
-            EXPECT_TRUE(WindowIsBack()) << touches;
-        }
-        return seen;
+    const std::vector<std::tuple<const char*, bool, Seen, Seen>> blocks{
+        {"a block", false, {true, "away", ModeBrowse}, {true, "bottom", ModePalette}},
+        {"a block beside the panel", true, {false, "away", ModeBrowse}, {false, "bottom", ModePalette}},
     };
     for (const auto& [name, touch] : touches) {
         Open(Pa, 2, Times(30, "is"));
         Click(Command::Listen);
         User.Advance(500);
-        const auto afterAListen = touchTwice(touch);
-        ASSERT_EQ(afterAListen[0], std::tuple(true, false, ModePlayback)) << name;
-        ASSERT_FALSE(std::get<0>(afterAListen[1])) << name;
+        ASSERT_EQ(touchOnce(touch), Seen(true, "away", ModePlayback)) << name;
+        ASSERT_FALSE(std::get<0>(touchOnce(touch))) << name;
 
-        Write(Pa, 2, Times(30, "is"));
-        Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
-        User.Advance(500);
-        ASSERT_TRUE(Ui().MCI.IsPlaying()) << name;
-        EXPECT_EQ(touchTwice(touch), afterAListen) << name;
-
-        Write(Pa, 2, Times(30, "is"));
-        User.PressKey(Key::F4);
-        Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
-        User.Advance(500);
-        touch();
-        User.Advance(100);
-        EXPECT_FALSE(IsShown(Panel::Playback)) << name;
-        EXPECT_EQ(State().InteractionMode, ModeBrowse) << name;
-        EXPECT_TRUE(WindowIsBack()) << name;
+        for (const auto& [played, besideThePanel, first, second] : blocks) {
+            ASSERT_TRUE(playABlock(besideThePanel)) << name << ", " << played;
+            EXPECT_EQ(touchOnce(touch), first) << name << ", " << played;
+            EXPECT_EQ(touchOnce(touch), second) << name << ", " << played;
+            const int length = Doc().Score.CharCount();
+            User.PressKey(Key::Delete);
+            EXPECT_EQ(Doc().Score.CharCount(), length - 1) << name << ", " << played;
+        }
     }
 }
 
