@@ -255,6 +255,15 @@ protected:
             User.Click(programs, {programs.Width() / 2, programs.Height() * 3 / 4});
             EXPECT_EQ(Doc().MelodyProgram, melody);
         };
+        // What the score keeps of the panel stays as it was, and nothing is heard meanwhile.
+        const auto keptAsItWas = [&](std::function<void()> use) {
+            return [&, use] {
+                const Document before = Doc();
+                use();
+                EXPECT_TRUE(Doc() == before);
+                EXPECT_FALSE(Ui().MCI.IsPlaying());
+            };
+        };
         return {
             {"the toolbar's open", [&] { OpenAnother(); }, true, true},
             {"the red arrow again", [&] { Click(Command::Listen); }, true, true},
@@ -266,7 +275,10 @@ protected:
             {"a tool that edits",
              [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false, false},
             {"the metronome's drum, heard as it is changed",
-             [&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); }, false, false},
+             keptAsItWas([&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); }), true, true},
+            {"a cell of the metronome", keptAsItWas([&] { User.ClickCell(Ui().MetroGrid, 1, 0); }), true, true},
+            {"the metronome's pick-up count", keptAsItWas([&] { Click(Readout::PickUp); }), true, true},
+            {"the metronome's eighths", keptAsItWas([&] { Click(Check::Eighths); }), true, true},
             {"another document", [&] { Work().Open(Samples().front()); }, false, false},
             {"the panel's end, the panel dragged from under the box", endOnTheSide, false, true},
             leaving,
@@ -319,6 +331,43 @@ TEST_F(WhileAReportWaits, CtrlQEndsTheListenWithTheProgram) {
 
 TEST_F(WhileAReportWaits, CtrlQEndsTheBlockWithTheProgram) {
     ExpectItsOwnScoreOnceOrNothing(true, {LeavingByCtrlQ()});
+}
+
+// Whatever of the score the panel changes waits with the reports, and is the user's again once they are answered:
+// the drum is heard as it is changed, and the attractions are written into the score.
+TEST_F(WhileAReportWaits, ThePanelChangesTheScoreAgainOnceTheReportsAreAnswered) {
+    constexpr int plagalFourth = 27;
+    const std::vector<std::tuple<const char*, std::function<void()>, std::function<bool()>>> uses{
+        {"the drum", [&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); },
+         [&] {
+             return Ui().MCI.IsPlaying() && ReadMidiNotes(Folder / "Lib/test.mid", MelodyTrack).at(0).Key == 1 &&
+                    Doc().Metronome.MetroTable[1] == 1;
+         }},
+        {"the attractions", [&] { Click(Option::FastAttractions); },
+         [&] { return Ui().Opt(Option::FastAttractions).Value(); }},
+    };
+    AnswerEachBox(waiting);
+    for (const bool block : {false, true}) {
+        for (const auto& [name, use, worked] : uses) {
+            // A Zo that the attractions lower, and wrong martyriae.
+            Open(Ni, 2, "o5 o1 a1 o1 o1 " + Times(3, "is 10/2"), plagalFourth);
+            Work().MarkChanged();
+            std::filesystem::remove(Folder / "Lib/Last.mid");
+            const Document asked = Doc();
+            waiting = {.Meanwhile = [&] {
+                use();
+                EXPECT_TRUE(Doc() == asked) << name;
+            }};
+            block ? Zera().Playback.PlayBlock(FirstSung, FirstSung + 10) : Click(Command::Listen);
+            EXPECT_EQ(waiting.Boxes, 3) << name << ", " << block;
+            EXPECT_EQ(LastHeard().size(), 8U) << name << ", " << block;
+            User.Advance(10000);
+            ASSERT_TRUE(WindowIsBack()) << name << ", " << block;
+            use();
+            EXPECT_TRUE(worked()) << name << ", " << block;
+            EXPECT_FALSE(Doc() == asked) << name << ", " << block;
+        }
+    }
 }
 
 // However many reports there are, the choice not to check the martyriae stays in sight and within reach while they
