@@ -51,13 +51,17 @@ bool Listening::Check(const std::function<bool()>& wanted) {
     const auto asked = [&] {
         return work_.Revision() == revision && !application_.IsQuitting() && (!wanted || wanted());
     };
-    // The melody's instrument is kept with the score, and a choice would be heard at once.
-    ListBox& instruments = ui_.List(Choice::Programs);
+    // What the score keeps of the panel: the melody's instrument, the metronome and the attraction signs. A change
+    // would end what asked for the check, and an instrument or a drum would be heard at once.
+    const std::array<Control*, 8> kept{&ui_.List(Choice::Programs),       &ui_.MetroGrid,
+                                       &ui_.Spin(Stepper::Drum),          &ui_.Labl(Readout::PickUp),
+                                       &ui_.SCheck(Check::Eighths),       &ui_.Opt(Option::NoAttractions),
+                                       &ui_.Opt(Option::FastAttractions), &ui_.Opt(Option::SlowAttractions)};
     ui_.SPanel(Panel::Toolbar).Disable();
     ui_.MCI.Disable();
-    instruments.Disable();
+    for (Control* control : kept) control->Disable();
     interpreter_.Make_SEG(asked);
-    instruments.Enable();
+    for (Control* control : kept) control->Enable();
     ui_.MCI.Enable();
     return asked();
 }
@@ -114,10 +118,7 @@ void Listening::StopAtEdge() {
     // The end of a listen brings its panel back by itself.
     const bool listening = player_.IsFollowing() && state_.InteractionMode == ModePlayback;
     player_.IsFollowing() ? player_.Finish() : player_.Stop();
-    if (listening) return;
-    panel.SetVisible(!panel.Visible());
-    // The panel that a block leaves behind is worked as the one that a listen leaves: the next touch puts it away.
-    if (panel.Visible() && !state_.InPlayback()) ModeRequested(ModePlayback);
+    if (!listening) panel.SetVisible(!panel.Visible());
 }
 
 void Listening::CopyMidiFile() {

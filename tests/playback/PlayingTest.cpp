@@ -87,47 +87,56 @@ TEST_F(Playing, AnotherScoreFindsThePanelAsBeforeAnyListen) {
     }
 }
 
-// As in a listen, the edge, or Esc, its key, stops the music and shows the panel, and the next touch puts it away
-// without bringing out the palette. A panel that shows while a block plays is put away at once, and the page is the
-// user's again.
+// The edge, or Esc, its key, stops the music and shows the panel or puts it away. After a listen the next touch puts
+// the panel away. A block ends in browsing, where the next touch brings out the palette beside the panel, on the side
+// of the height at which it is asked for, and the page is the user's again.
 TEST_F(Playing, TheLeftEdgeStopsABlockAndTurnsThePanelOver) {
+    // The playback panel, where the palette stands, and the mode.
+    using Seen = std::tuple<bool, std::string, int>;
+    const auto touchOnce = [&](const std::function<void()>& touch) {
+        touch();
+        User.Advance(100);
+        EXPECT_TRUE(WindowIsBack());
+        const PanelBox& band = Ui().SPanel(Panel::PaletteBand);
+        const char* palette = !band.Visible() ? "away" : band.Top() < DesignScreenHeight / 2 ? "top" : "bottom";
+        return Seen(IsShown(Panel::Playback), palette, State().InteractionMode);
+    };
+    // Esc asks at the cursor's height: the mouse leaves the cursor on the block's first note, as low as the edge is
+    // touched.
+    const auto playABlock = [&](bool besideThePanel) {
+        Write(Pa, 2, Times(150, "is"));
+        int first = FirstSung;
+        while (Ui().A4.Top() + Zera().View.PlaceOf(first).Y < 6000) ++first;
+        User.MoveTo(Ui().A4, Zera().View.PlaceOf(first) + Point{60, 300});
+        EXPECT_EQ(State().CursorIndex, first);
+        if (besideThePanel) User.PressKey(Key::F4);
+        Zera().Playback.PlayBlock(first, first + 20);
+        User.Advance(500);
+        return Ui().MCI.IsPlaying();
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> touches{
         {"the left edge", [&] { TouchTheLeftEdge(); }},
         {"Escape", [&] { User.PressKey(Key::Escape); }},
     };
-    const auto touchTwice = [&](const std::function<void()>& touch) {
-        std::vector<std::tuple<bool, bool, int>> seen;
-        for (int touches = 0; touches < 2; ++touches) {
-            touch();
-            User.Advance(100);
-            seen.emplace_back(IsShown(Panel::Playback), IsShown(Panel::PaletteBand), State().InteractionMode);
-            EXPECT_TRUE(WindowIsBack()) << touches;
-        }
-        return seen;
+    const std::vector<std::tuple<const char*, bool, Seen, Seen>> blocks{
+        {"a block", false, {true, "away", ModeBrowse}, {true, "bottom", ModePalette}},
+        {"a block beside the panel", true, {false, "away", ModeBrowse}, {false, "bottom", ModePalette}},
     };
     for (const auto& [name, touch] : touches) {
         Open(Pa, 2, Times(30, "is"));
         Click(Command::Listen);
         User.Advance(500);
-        const auto afterAListen = touchTwice(touch);
-        ASSERT_EQ(afterAListen[0], std::tuple(true, false, ModePlayback)) << name;
-        ASSERT_FALSE(std::get<0>(afterAListen[1])) << name;
+        ASSERT_EQ(touchOnce(touch), Seen(true, "away", ModePlayback)) << name;
+        ASSERT_FALSE(std::get<0>(touchOnce(touch))) << name;
 
-        Write(Pa, 2, Times(30, "is"));
-        Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
-        User.Advance(500);
-        ASSERT_TRUE(Ui().MCI.IsPlaying()) << name;
-        EXPECT_EQ(touchTwice(touch), afterAListen) << name;
-
-        Write(Pa, 2, Times(30, "is"));
-        User.PressKey(Key::F4);
-        Zera().Playback.PlayBlock(FirstSung + 2, FirstSung + 20);
-        User.Advance(500);
-        touch();
-        User.Advance(100);
-        EXPECT_FALSE(IsShown(Panel::Playback)) << name;
-        EXPECT_EQ(State().InteractionMode, ModeBrowse) << name;
-        EXPECT_TRUE(WindowIsBack()) << name;
+        for (const auto& [played, besideThePanel, first, second] : blocks) {
+            ASSERT_TRUE(playABlock(besideThePanel)) << name << ", " << played;
+            EXPECT_EQ(touchOnce(touch), first) << name << ", " << played;
+            EXPECT_EQ(touchOnce(touch), second) << name << ", " << played;
+            const int length = Doc().Score.CharCount();
+            User.PressKey(Key::Delete);
+            EXPECT_EQ(Doc().Score.CharCount(), length - 1) << name << ", " << played;
+        }
     }
 }
 
@@ -246,6 +255,15 @@ protected:
             User.Click(programs, {programs.Width() / 2, programs.Height() * 3 / 4});
             EXPECT_EQ(Doc().MelodyProgram, melody);
         };
+        // What the score keeps of the panel stays as it was, and nothing is heard meanwhile.
+        const auto keptAsItWas = [&](std::function<void()> use) {
+            return [&, use] {
+                const Document before = Doc();
+                use();
+                EXPECT_TRUE(Doc() == before);
+                EXPECT_FALSE(Ui().MCI.IsPlaying());
+            };
+        };
         return {
             {"the toolbar's open", [&] { OpenAnother(); }, true, true},
             {"the red arrow again", [&] { Click(Command::Listen); }, true, true},
@@ -257,7 +275,10 @@ protected:
             {"a tool that edits",
              [&] { User.ClickItem(Ui().List(Choice::Tools), static_cast<int>(Tool::ToolFillVowels)); }, false, false},
             {"the metronome's drum, heard as it is changed",
-             [&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); }, false, false},
+             keptAsItWas([&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); }), true, true},
+            {"a cell of the metronome", keptAsItWas([&] { User.ClickCell(Ui().MetroGrid, 1, 0); }), true, true},
+            {"the metronome's pick-up count", keptAsItWas([&] { Click(Readout::PickUp); }), true, true},
+            {"the metronome's eighths", keptAsItWas([&] { Click(Check::Eighths); }), true, true},
             {"another document", [&] { Work().Open(Samples().front()); }, false, false},
             {"the panel's end, the panel dragged from under the box", endOnTheSide, false, true},
             leaving,
@@ -310,6 +331,43 @@ TEST_F(WhileAReportWaits, CtrlQEndsTheListenWithTheProgram) {
 
 TEST_F(WhileAReportWaits, CtrlQEndsTheBlockWithTheProgram) {
     ExpectItsOwnScoreOnceOrNothing(true, {LeavingByCtrlQ()});
+}
+
+// Whatever of the score the panel changes waits with the reports, and is the user's again once they are answered:
+// the drum is heard as it is changed, and the attractions are written into the score.
+TEST_F(WhileAReportWaits, ThePanelChangesTheScoreAgainOnceTheReportsAreAnswered) {
+    constexpr int plagalFourth = 27;
+    const std::vector<std::tuple<const char*, std::function<void()>, std::function<bool()>>> uses{
+        {"the drum", [&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); },
+         [&] {
+             return Ui().MCI.IsPlaying() && ReadMidiNotes(Folder / "Lib/test.mid", MelodyTrack).at(0).Key == 1 &&
+                    Doc().Metronome.MetroTable[1] == 1;
+         }},
+        {"the attractions", [&] { Click(Option::FastAttractions); },
+         [&] { return Ui().Opt(Option::FastAttractions).Value(); }},
+    };
+    AnswerEachBox(waiting);
+    for (const bool block : {false, true}) {
+        for (const auto& [name, use, worked] : uses) {
+            // A Zo that the attractions lower, and wrong martyriae.
+            Open(Ni, 2, "o5 o1 a1 o1 o1 " + Times(3, "is 10/2"), plagalFourth);
+            Work().MarkChanged();
+            std::filesystem::remove(Folder / "Lib/Last.mid");
+            const Document asked = Doc();
+            waiting = {.Meanwhile = [&] {
+                use();
+                EXPECT_TRUE(Doc() == asked) << name;
+            }};
+            block ? Zera().Playback.PlayBlock(FirstSung, FirstSung + 10) : Click(Command::Listen);
+            EXPECT_EQ(waiting.Boxes, 3) << name << ", " << block;
+            EXPECT_EQ(LastHeard().size(), 8U) << name << ", " << block;
+            User.Advance(10000);
+            ASSERT_TRUE(WindowIsBack()) << name << ", " << block;
+            use();
+            EXPECT_TRUE(worked()) << name << ", " << block;
+            EXPECT_FALSE(Doc() == asked) << name << ", " << block;
+        }
+    }
 }
 
 // However many reports there are, the choice not to check the martyriae stays in sight and within reach while they
