@@ -182,6 +182,10 @@ std::vector<std::string> Driver::SaveDialogTexts(const FileDialog& dialog) {
     return ReadSaveDialog(dialog);
 }
 
+std::string Driver::SaveDialogRefusal(const FileDialog& dialog, const std::string& typed) {
+    return ReadSaveRefusal(dialog, typed);
+}
+
 bool Driver::IsReachable(const Control& control) const {
     return control.Native().IsReachable();
 }

@@ -107,6 +107,8 @@ public:
     PrintDialogStart PrintDialogOpening(const PrintJob& job);
     // The same of the save dialog that the request opens: its file chooser in detail view.
     std::vector<std::string> SaveDialogTexts(const FileDialog& dialog);
+    // What the save dialog says when a name is typed into it and Enter is pressed, if it refuses the name.
+    std::string SaveDialogRefusal(const FileDialog& dialog, const std::string& typed);
     // Whether the user could see and reach the control: it and all its containers are visible and enabled.
     bool IsReachable(const Control& control) const;
     // The colour on the display at a point of a control.

@@ -129,11 +129,18 @@ std::optional<Bytes> ReadFile(const Path& path, Spelling spelling) {
     return content;
 }
 
-bool ReplaceFile(const Path& path, const Bytes& content, Durability durability, Spelling spelling) {
-    // Through a link, it is the file linked to that is replaced.
+Path WrittenFile(const Path& path) {
     std::error_code error;
-    const Path target = fs::weakly_canonical(fs::absolute(Spelled(path, spelling), error), error);
-    if (error || !target.has_filename()) return false;
+    const Path absolute = fs::absolute(path, error);
+    if (error) return {};
+    Path target = fs::weakly_canonical(absolute, error);
+    return error ? Path() : target;
+}
+
+bool ReplaceFile(const Path& path, const Bytes& content, Durability durability, Spelling spelling) {
+    std::error_code error;
+    const Path target = WrittenFile(Spelled(path, spelling));
+    if (!target.has_filename()) return false;
     if (Exists(target) && (!fs::is_regular_file(target, error) || access(target.c_str(), W_OK) != 0)) return false;
 
     const Path draft = target.parent_path() / (".zentrova-" + std::to_string(getpid()) + ".draft");

@@ -27,6 +27,10 @@ std::optional<Bytes> ReadFile(const Path& path, Spelling spelling = Spelling::An
 // Whether a file must survive a power cut, or is made anew whenever it is needed.
 enum class Durability { OnDisk, Scratch };
 
+// The file that a write to the path replaces or makes: through a link, the file linked to, and past a ".." that
+// follows a link, the folder above the one linked to. Nothing when the path cannot be followed.
+Path WrittenFile(const Path& path);
+
 // Replaces the old file only once the new one is complete; on failure the old one is untouched.
 [[nodiscard]] bool ReplaceFile(const Path& path, const Bytes& content, Durability durability = Durability::OnDisk,
                                Spelling spelling = Spelling::AnyCase);

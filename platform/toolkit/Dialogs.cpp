@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QRawFont>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -81,11 +83,14 @@ Path FileToSave(const Path& typed, std::string_view extension) {
     return ExtensionAsOnDisk(WithExtension(typed, extension), extension);
 }
 
-// The first folder on the way to a file that is not there, if any: the one that the user has to make, or to type
-// otherwise.
+// The first folder on the way to a file that is not there, or is a file, if any: the one that the user has to make,
+// or to type otherwise. The way is the writer's, which follows links: read as text, "link/../Scores" would name a
+// folder beside the link, where the writer goes to the one beside the folder linked to.
 std::optional<QFileInfo> MissingFolder(const QString& file) {
+    const Path written = WrittenFile(FromFileName(file));
+    if (written.empty()) return std::nullopt;
     std::optional<QFileInfo> missing;
-    for (QFileInfo folder(QDir::cleanPath(QFileInfo(file).absolutePath())); !folder.isDir() && !folder.isRoot();
+    for (QFileInfo folder(ToFileName(written.parent_path())); !folder.isDir() && !folder.isRoot();
          folder.setFile(folder.absolutePath()))
         missing = folder;
     return missing;
@@ -121,9 +126,10 @@ private:
     }
 
     // The toolkit's dialog reads a name with double quotes in it as a list of names, and would save under one that the
-    // user did not give; a name in a folder that is not there, or such a folder alone, cannot be written, and the
-    // toolkit would make a hidden name of the folder's; a name that is only the extension, or only blanks, would be
-    // saved as a hidden file, which no list shows. Such a name is refused, and the dialog stays open to mend it.
+    // user did not give; a name in a folder that is not there, or such a folder alone, cannot be written, nor can one
+    // "in" a file, and the toolkit would make a hidden name of the folder's; a name that is only the extension, or only
+    // blanks, would be saved as a hidden file, which no list shows. Such a name is refused, and the dialog stays open
+    // to mend it.
     bool Refused() {
         const auto* edit = findChild<QLineEdit*>("fileNameEdit");
         if (!edit) return false;
@@ -135,7 +141,9 @@ private:
         if (name.contains('"')) {
             refusal = tr("A file name cannot hold double quotes (\"). Please type the name without them.");
         } else if (const auto missing = files.isEmpty() ? std::nullopt : MissingFolder(files.front())) {
-            refusal = tr("The folder \"%1\" does not exist in %2. Please type the name of a folder that exists.");
+            refusal = missing->exists()
+                          ? tr("\"%1\" in %2 is a file, not a folder. Please type the name of a folder.")
+                          : tr("The folder \"%1\" does not exist in %2. Please type the name of a folder that exists.");
             refusal = refusal.arg(missing->fileName(), QDir::toNativeSeparators(missing->absolutePath()));
         } else if (!file.isEmpty() && file.trimmed().isEmpty()) {
             refusal = tr("The name is missing: spaces alone are not a name. Please type a name.");
@@ -388,6 +396,23 @@ std::vector<std::string> ReadSaveDialog(const FileDialog& request) {
     std::vector<std::string> texts;
     ReadFileChooser(*dialog, dialog->directory(), texts);
     return texts;
+}
+
+std::string ReadSaveRefusal(const FileDialog& request, const std::string& typed) {
+    const std::unique_ptr<NameDialog> dialog = MakeFileDialog(request, QFileDialog::AcceptSave);
+    dialog->show();
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!edit) return {};
+    edit->setText(ToQString(typed));
+    QString refusal;
+    QTimer::singleShot(0, dialog.get(), [&refusal] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            refusal = box->text().remove(QChar(0x200B));
+            box->reject();
+        }
+    });
+    dialog->accept();
+    return FromQString(refusal);
 }
 
 }  // namespace zentrova

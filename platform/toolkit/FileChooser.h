@@ -23,4 +23,7 @@ void ReadFileChooser(QFileDialog& chooser, const QDir& folder, std::vector<std::
 // The save dialog that the request opens, read as above on its first folder.
 std::vector<std::string> ReadSaveDialog(const FileDialog& request);
 
+// The text of the box with which that dialog refuses a typed name, which the reader closes; nothing if none opens.
+std::string ReadSaveRefusal(const FileDialog& request, const std::string& typed);
+
 }  // namespace zentrova

@@ -50,6 +50,8 @@ constexpr std::pair<const char*, const char*> Texts[] = {
      "Ένα όνομα αρχείου δεν μπορεί να περιέχει διπλά εισαγωγικά (\"). Γράψτε το όνομα χωρίς αυτά."},
     {"The folder \"%1\" does not exist in %2. Please type the name of a folder that exists.",
      "Ο φάκελος «%1» δεν υπάρχει στον φάκελο %2. Γράψτε το όνομα ενός φακέλου που υπάρχει."},
+    {"\"%1\" in %2 is a file, not a folder. Please type the name of a folder.",
+     "Το «%1» στον φάκελο %2 είναι αρχείο, όχι φάκελος. Γράψτε το όνομα ενός φακέλου."},
     {"The name is missing: spaces alone are not a name. Please type a name.",
      "Λείπει το όνομα: τα κενά μόνα τους δεν είναι όνομα. Γράψτε ένα όνομα."},
     {"The name is missing: \"%1\" is only the extension. Please type a name before it.",

@@ -537,16 +537,20 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
     EXPECT_FALSE(FileExists(folderOfScores / ".VOS.VOS"));
     AwaitMainWindow();
 
-    // A folder that is not there is refused, and nothing is written or made; the dialog keeps what was typed, so that
-    // once the folder is there the same Enter saves into it.
+    // A folder that is not there is refused, and nothing is written or made; the folder is the one that the writer
+    // would go to, which past a link is where the link leads. The dialog keeps what was typed, so that once the folder
+    // is there the same Enter saves into it.
+    const Path work = folder / "Work";
     const auto everythingInWork = [&] {
         std::set<std::string> found;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "Work"))
-            found.insert(entry.path());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(work)) found.insert(entry.path());
         return found;
     };
+    ASSERT_TRUE(MakeFolder(work / "Nope"));
+    ASSERT_TRUE(MakeFolder(temporary / "Elsewhere/Linked"));
+    std::filesystem::create_directory_symlink(temporary / "Elsewhere/Linked", work / "link");
     const std::pair<std::string, std::string> missingFolders[]{
-        {"Nope2/", "Nope2"},        {"Άγνωστος/", "Άγνωστος"}, {"Nope3/x", "Nope3"},
+        {"Nope2/", "Nope2"},        {"Άγνωστος/", "Άγνωστος"}, {"Nope3/x", "Nope3"}, {"link/../Nope/x", "link/../Nope"},
         {"Sub/Nope/x", "Sub/Nope"}, {"Deep/er/x", "Deep/er"},
     };
     for (const auto& [typed, missing] : missingFolders) {
@@ -559,7 +563,7 @@ TEST_F(Journey, TheSaveDialogReplacesAScoreOnlyOnYesAndRefusesANameOfOnlyTheExte
         AWAIT(desktop.ActiveWindowId() == dialog);
         EXPECT_EQ(everythingInWork(), before) << typed;
 
-        const Path saved = folder / "Work" / missing / "x.VOS";
+        const Path saved = work / missing / "x.VOS";
         ASSERT_TRUE(MakeFolder(saved.parent_path()));
         desktop.Keys({"Return"});
         if (typed.ends_with('/')) enter("x");

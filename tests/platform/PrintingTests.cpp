@@ -13,6 +13,7 @@ namespace zentrova {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -208,6 +209,31 @@ TEST_F(PrintDialog, TheSaveDialogListsItsFilesInTheDialogsLanguageAndWhole) {
     for (const std::string& shown : greek) {
         EXPECT_FALSE(ReadsAsEnglish(shown)) << shown;
         EXPECT_FALSE(shown.ends_with(Ansi("…"))) << shown;
+    }
+}
+
+// A name in a file, or in a folder that is not there, is refused in the dialog's language. The folder is the one that
+// the writer would look in, which past a link is where the link leads, and not where the typed text seems to lead.
+TEST_F(PrintDialog, TheSaveDialogSaysWhetherTheFolderOfANameIsAFileOrNotThere) {
+    ASSERT_TRUE(MakeFolder(folder / "Linked/Scores"));
+    std::filesystem::create_directory_symlink(folder / "Linked/Scores", folder / "link");
+    const FileDialog save{"Save the score", folder / "Hymn.VOS", "Scores (*.vos)", ".VOS"};
+    const std::string here = std::filesystem::canonical(folder.Root()).string();
+    struct Refusal {
+        std::string Typed;
+        std::string English;
+        std::string Greek;
+    };
+    for (const auto& [typed, english, greek] : {
+             Refusal{"Hymn.VOS/x", "\"Hymn.VOS\" in " + here + " is a file, not a folder.",
+                     "Το «Hymn.VOS» στον φάκελο " + here + " είναι αρχείο, όχι φάκελος."},
+             Refusal{"link/../Hymns/x", "The folder \"Hymns\" does not exist in " + here + "/Linked.",
+                     "Ο φάκελος «Hymns» δεν υπάρχει στον φάκελο " + here + "/Linked."},
+         }) {
+        application.UseGreekDialogs(false);
+        EXPECT_THAT(user.SaveDialogRefusal(save, typed), HasSubstr(english));
+        application.UseGreekDialogs(true);
+        EXPECT_THAT(user.SaveDialogRefusal(save, typed), HasSubstr(Ansi(greek)));
     }
 }
 

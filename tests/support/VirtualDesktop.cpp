@@ -233,6 +233,9 @@ std::string VirtualDesktop::KeyFor(char32_t letter) const {
         XChangeKeyboardMapping(connection_, key, 1, &symbol, 1);
         XSync(connection_, False);
         found = true;
+        // The window manager reads the whole map anew at each change, which takes it a while; the window that the
+        // next key opens, which it has to frame, would wait behind that.
+        AwaitWindowManager();
     }
     XFree(map);
     const char* name = letter < 0x100 ? XKeysymToString(symbol) : nullptr;
@@ -241,6 +244,23 @@ std::string VirtualDesktop::KeyFor(char32_t letter) const {
     char unicode[16];
     std::snprintf(unicode, sizeof unicode, "U%04X", static_cast<unsigned>(letter));
     return unicode;
+}
+
+// The window manager takes what reaches it in turn: once it has told a window that it never framed how wide a frame
+// would be, it has taken all that came before the question.
+void VirtualDesktop::AwaitWindowManager() const {
+    const ::Window asking = XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), 0, 0, 1, 1, 0, 0, 0);
+    XEvent question{};
+    question.xclient.type = ClientMessage;
+    question.xclient.window = asking;
+    question.xclient.message_type = XInternAtom(connection_, "_NET_REQUEST_FRAME_EXTENTS", False);
+    question.xclient.format = 32;
+    XSendEvent(connection_, DefaultRootWindow(connection_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &question);
+    XFlush(connection_);
+    const bool answered = Eventually([&] { return !Property(connection_, asking, "_NET_FRAME_EXTENTS").empty(); });
+    XDestroyWindow(connection_, asking);
+    if (!answered) throw std::runtime_error("the window manager does not answer");
 }
 
 void VirtualDesktop::UseLayout(const std::string& layout) const {

@@ -69,6 +69,8 @@ private:
     void AwaitKeyboard() const;
     // The name of a key that gives the letter, on a key of its own if the layout has none.
     std::string KeyFor(char32_t letter) const;
+    // Returns once the window manager has taken every request and event that came before.
+    void AwaitWindowManager() const;
 
     ScratchFolder folder_;
     int width_;
