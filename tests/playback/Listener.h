@@ -12,6 +12,8 @@ constexpr int Ni = 8, Pa = 9, Vou = 10, Ga = 11, Di = 12, Ke = 13;
 // The first character after the initial sign.
 constexpr int FirstSung = FirstOwnChar + 1;
 constexpr int MelodyTrack = 2, IsonTrack = 3, MetronomeTrack = 4;
+// A mode whose attractions lower a Zo that turns back.
+constexpr int PlagalFourth = 27;
 
 inline std::string Times(int count, const std::string& words) {
     std::string chant;

@@ -156,8 +156,7 @@ TEST_F(Music, TheMetronomeRepeatsItsPatternAfterThePickUp) {
 }
 
 TEST_F(Music, AttractionsLowerTheZoThatTurnsBackAndNotTheOneThatGoesOn) {
-    constexpr int plagalFourth = 27;
-    Open(Ni, 2, "o5 o1 a1 o1 o1", plagalFourth);
+    Open(Ni, 2, "o5 o1 a1 o1 o1", PlagalFourth);
     User.Click(Ui().Opt(Option::FastAttractions));
     const auto moria = Each(Listen(), &MidiNote::Moria);
     EXPECT_THAT(moria, ElementsAre(342, 348, 342, 352, 360));

@@ -336,7 +336,6 @@ TEST_F(WhileAReportWaits, CtrlQEndsTheBlockWithTheProgram) {
 // Whatever of the score the panel changes waits with the reports, and is the user's again once they are answered:
 // the drum is heard as it is changed, and the attractions are written into the score.
 TEST_F(WhileAReportWaits, ThePanelChangesTheScoreAgainOnceTheReportsAreAnswered) {
-    constexpr int plagalFourth = 27;
     const std::vector<std::tuple<const char*, std::function<void()>, std::function<bool()>>> uses{
         {"the drum", [&] { User.ClickSpin(Ui().Spin(Stepper::Drum), true); },
          [&] {
@@ -350,7 +349,7 @@ TEST_F(WhileAReportWaits, ThePanelChangesTheScoreAgainOnceTheReportsAreAnswered)
     for (const bool block : {false, true}) {
         for (const auto& [name, use, worked] : uses) {
             // A Zo that the attractions lower, and wrong martyriae.
-            Open(Ni, 2, "o5 o1 a1 o1 o1 " + Times(3, "is 10/2"), plagalFourth);
+            Open(Ni, 2, "o5 o1 a1 o1 o1 " + Times(3, "is 10/2"), PlagalFourth);
             Work().MarkChanged();
             std::filesystem::remove(Folder / "Lib/Last.mid");
             const Document asked = Doc();
